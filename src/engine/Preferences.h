@@ -1,0 +1,18 @@
+// The preference store: a few values of the installation, such as the device id, kept between runs.
+#pragma once
+
+#include <string>
+
+#include "core/KeyValueStore.h"
+
+namespace engine {
+
+class Preferences : public core::KeyValueStore {
+ public:
+  /// Without a data folder nothing is kept.
+  explicit Preferences(const std::string& dataFolder)
+      : KeyValueStore(dataFolder.empty() ? KeyValueStore()
+                                         : KeyValueStore(dataFolder + "/preferences.json")) {}
+};
+
+}  // namespace engine

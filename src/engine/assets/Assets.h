@@ -1,0 +1,60 @@
+// Loads sprites, fonts, sounds and texts by asset path, once each. Every load throws AssetError, naming the
+// file, when it is missing or broken. Main thread only.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/Font.h"
+#include "engine/assets/Sound.h"
+#include "engine/assets/Sprite.h"
+
+namespace engine {
+
+class AssetSource;
+class ObjectTemplate;
+class SpriteDecoder;
+
+class Assets {
+ public:
+  /// What a text without a font of its own is set in.
+  static constexpr std::string_view kDefaultFont = "Assets/Game/Fonts/Fonts&Materials/MainFont.font";
+
+  explicit Assets(const AssetSource& source);
+  ~Assets();
+
+  /// The asset path of a sprite as layouts name it: "Folder/name".
+  static std::string SpritePath(std::string_view name);
+
+  SpriteRef LoadSprite(std::string_view assetPath);
+  SpriteRef LoadSpriteByName(std::string_view name) { return LoadSprite(SpritePath(name)); }
+  FontRef LoadFont(std::string_view assetPath = kDefaultFont);
+  SoundRef LoadSound(std::string_view assetPath);
+  /// The whole file.
+  std::shared_ptr<const std::string> LoadText(std::string_view assetPath);
+
+  /// From now on a worker decodes each sprite as soon as it is loaded. For runs that draw every frame.
+  void EnableDecodingAhead();
+  /// Loads the sprites that a template names, when decoding ahead; errors wait for its instantiation.
+  void Prepare(const ObjectTemplate& objectTemplate);
+  /// The worker is busy: what waits for this to turn false is drawn without a long frame.
+  bool IsDecoding() const;
+
+  /// Drops what was loaded, so that updated files are read anew. What is in use stays valid.
+  void Forget();
+
+ private:
+  template <class T>
+  using Cache = std::map<std::string, std::shared_ptr<const T>, std::less<>>;
+
+  const AssetSource& m_Source;
+  Cache<Sprite> m_Sprites;
+  Cache<Font> m_Fonts;
+  Cache<Sound> m_Sounds;
+  Cache<std::string> m_Texts;
+  std::unique_ptr<SpriteDecoder> m_Decoder;
+};
+
+}  // namespace engine

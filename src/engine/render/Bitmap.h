@@ -1,0 +1,59 @@
+// Pixels in memory, top row first. Colours are premultiplied by alpha, so that filtering leaves no dark
+// fringes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+/// 0xAARRGGBB.
+using Pixel = std::uint32_t;
+
+/// Whole pixels, counted from the top left.
+struct PixelRect {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+
+  bool operator==(const PixelRect&) const = default;
+};
+
+class Bitmap {
+ public:
+  Bitmap() = default;
+  Bitmap(int width, int height, Pixel fill = 0);
+
+  int Width() const { return m_Width; }
+  int Height() const { return m_Height; }
+  bool IsEmpty() const { return m_Pixels.empty(); }
+  PixelRect Area() const { return {0, 0, m_Width, m_Height}; }
+  std::size_t Bytes() const { return m_Pixels.size() * sizeof(Pixel); }
+
+  Pixel* Row(int y) { return m_Pixels.data() + static_cast<std::ptrdiff_t>(y) * m_Width; }
+  const Pixel* Row(int y) const { return m_Pixels.data() + static_cast<std::ptrdiff_t>(y) * m_Width; }
+  Pixel At(int x, int y) const { return Row(y)[x]; }
+
+  void Fill(const PixelRect& area, Pixel pixel);
+  /// Copies `source` to (x, y) and repeats its edge one pixel further out, for the filter to read.
+  void PasteWithRim(const Bitmap& source, int x, int y);
+  /// Turns straight alpha, as files hold it, into premultiplied.
+  void Premultiply();
+
+  /// The smallest area that holds every pixel that is not fully transparent.
+  PixelRect VisibleArea() const;
+  Bitmap Cropped(const PixelRect& area) const;
+  Bitmap Halved() const;
+  Bitmap Greyed() const;
+  /// The white silhouette, grown by `radius` with round corners; larger by ceil(radius) on every side.
+  Bitmap Dilated(float radius) const;
+
+ private:
+  int m_Width = 0;
+  int m_Height = 0;
+  std::vector<Pixel> m_Pixels;
+};
+
+}  // namespace engine
