@@ -1,0 +1,21 @@
+#include "engine/Color.h"
+
+#include <charconv>
+#include <cstdint>
+
+namespace engine {
+
+std::optional<Color> Color::Parse(std::string_view text) {
+  const bool hasAlpha = text.size() == 9;
+  if ((text.size() != 7 && !hasAlpha) || text.front() != '#') return std::nullopt;
+
+  std::uint32_t bits = 0;
+  const char* end = text.data() + text.size();
+  if (std::from_chars(text.data() + 1, end, bits, 16).ptr != end) return std::nullopt;
+  if (!hasAlpha) bits = bits << 8 | 0xFF;
+
+  const auto byte = [bits](int shift) { return static_cast<int>(bits >> shift & 0xFF); };
+  return FromBytes(byte(24), byte(16), byte(8), byte(0));
+}
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "core/Clock.h"
+#include "engine/assets/AssetSource.h"
+#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/Templates.h"
+#include "engine/scene/World.h"
+#include "engine/task/Scheduler.h"
+
+namespace engine {
+namespace {
+
+/// After a stall, game time moves on by no more than this, so that nothing jumps across the screen.
+constexpr double kLongestFrame = 1.0 / 3;
+
+Engine* currentEngine = nullptr;
+
+}  // namespace
+
+// The services come before the world, so that they outlive the objects that use them.
+struct Engine::State {
+  core::Clock& clock;
+  core::Random& random;
+  EngineOptions options;
+
+  FrameTime time{};
+  double lastReading = clock.Seconds();
+  Handle<SceneObject> foreground{};
+  float foregroundDelta = 0;
+  bool quitting = false;
+
+  ComponentRegistry components{};
+  AssetSource assetSource{options.assetFolder};
+  Templates templates{assetSource};
+  Scheduler scheduler{};
+  World world{};
+};
+
+Engine::Engine(core::Clock& clock, core::Random& random, EngineOptions options) {
+  if (currentEngine) throw std::logic_error("Only one engine can exist at a time.");
+  m_State = std::make_unique<State>(clock, random, std::move(options));
+  currentEngine = this;
+  RegisterEngineComponents(m_State->components);
+  SetWindowSize(m_State->options.windowSize);
+}
+
+Engine::~Engine() {
+  m_State->world.Clear();
+  m_State->scheduler.CancelAll();
+  currentEngine = nullptr;
+}
+
+Engine& Engine::Current() {
+  if (!currentEngine) throw std::logic_error("There is no engine.");
+  return *currentEngine;
+}
+
+void Engine::Step() {
+  State& state = *m_State;
+  AdvanceTime();
+
+  const SceneObject* foreground = Foreground();
+  state.world.Start(foreground);
+  state.world.Update(foreground);
+  if (!foreground) {
+    state.scheduler.Step(state.time.frame);
+  }
+  state.world.LateUpdate(foreground);
+  state.world.EndFrame();
+}
+
+void Engine::AdvanceTime() {
+  State& state = *m_State;
+  const double reading = state.clock.Seconds();
+  const double passed = reading - std::exchange(state.lastReading, reading);
+  state.foregroundDelta = static_cast<float>(passed);
+
+  FrameTime& time = state.time;
+  const double real = state.foreground ? 0 : passed;
+  const double scaled = std::min(real, kLongestFrame) * time.scale;
+  time.realNow += real;
+  time.now += scaled;
+  time.realDelta = static_cast<float>(real);
+  time.delta = static_cast<float>(scaled);
+  ++time.frame;
+}
+
+void Engine::Suspend(SceneObject& foreground) {
+  m_State->foreground = foreground;
+}
+void Engine::Resume() {
+  m_State->foreground = nullptr;
+}
+SceneObject* Engine::Foreground() const {
+  return m_State->foreground.Get();
+}
+float Engine::ForegroundDelta() const {
+  return m_State->foregroundDelta;
+}
+void Engine::Quit() {
+  m_State->quitting = true;
+}
+bool Engine::IsQuitting() const {
+  return m_State->quitting;
+}
+Vec2 Engine::ScreenSize() const {
+  return m_State->world.ScreenRect().Size();
+}
+
+void Engine::SetWindowSize(Vec2 pixels) {
+  m_State->options.windowSize = pixels;
+  const float height = std::round(kScreenWidth * pixels.y / std::max(pixels.x, 1.f));
+  m_State->world.SetScreenSize({kScreenWidth, std::clamp(height, kShortestScreen, kTallestScreen)});
+}
+
+const EngineOptions& Engine::Options() const {
+  return m_State->options;
+}
+const FrameTime& Engine::Time() const {
+  return m_State->time;
+}
+void Engine::SetTimeScale(float scale) {
+  m_State->time.scale = scale;
+}
+core::Clock& Engine::GetClock() {
+  return m_State->clock;
+}
+core::Random& Engine::GetRandom() {
+  return m_State->random;
+}
+World& Engine::GetWorld() {
+  return m_State->world;
+}
+Scheduler& Engine::GetScheduler() {
+  return m_State->scheduler;
+}
+ComponentRegistry& Engine::GetComponentRegistry() {
+  return m_State->components;
+}
+AssetSource& Engine::GetAssetSource() {
+  return m_State->assetSource;
+}
+Templates& Engine::GetTemplates() {
+  return m_State->templates;
+}
+
+}  // namespace engine
