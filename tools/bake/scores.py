@@ -15,12 +15,12 @@ SOUND_FONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 SAMPLE_RATE = 44100
 
 # Loudness is the level of the loudest stretch: a short one for effects, a phrase for music.
-EFFECT_LOUDNESS_DB, EFFECT_WINDOW_SECONDS = -15.0, 0.05
-LOOP_LOUDNESS_DB, LOOP_WINDOW_SECONDS = -16.0, 2.0
+EFFECT_LOUDNESS_DB, EFFECT_WINDOW_SECONDS = -17.0, 0.05
+LOOP_LOUDNESS_DB, LOOP_WINDOW_SECONDS = -18.0, 2.0
 PEAK_LIMIT_DB = -2.0  # Leaves room for the overshoot of the encoder.
 
 ONSET_THRESHOLD = "-50d"
-TAIL_THRESHOLD = "-42d"
+TAIL_THRESHOLD = "-36d"
 TAIL_FADE_SECONDS = "0.04"
 
 
@@ -61,7 +61,7 @@ def _play(source, wave):
     midi = wave.with_suffix(".mid")
     report = _run("abc2midi", source, "-o", midi)
     # A bar of the wrong length is only a warning to abc2midi, but it would pull the voices apart.
-    if re.search(r"Error|Warning", report):
+    if re.search(r"Error|Warning.*Bar", report):
         raise RuntimeError(f"{source}: {report.strip()}")
     _run("fluidsynth", "-niq", "-g", "0.6", "-r", SAMPLE_RATE, "-C", "0", "-O", "float",
          "-o", "synth.dynamic-sample-loading=1", "-o", "synth.reverb.room-size=0.45",
@@ -81,7 +81,8 @@ def _wrap(wave, wrapped, samples):
 
 
 def _level(wave, levelled, loudness, window):
-    report = _run("sox", wave, "-n", "pad", "0", window * 5, "stats", "-w", window)
+    warm_up = window * 5  # The meter reads nothing for this long.
+    report = _run("sox", wave, "-n", "pad", warm_up, warm_up, "stats", "-w", window)
     peak, loudest = (float(re.search(rf"{name} dB\s+(\S+)", report)[1]) for name in ("Pk lev", "RMS Pk"))
     gain = min(loudness - loudest, PEAK_LIMIT_DB - peak)
     _run("sox", "-D", wave, "-b", "16", levelled, "gain", f"{gain:.2f}")
