@@ -22,10 +22,10 @@ Board DeadBoard(int kinds, int tileCount) {
   core::Random random(1);
   std::vector<Tile> tiles = Deal(kinds, random).Tiles();
   while (static_cast<int>(tiles.size()) > tileCount) {
-    tiles.erase(tiles.begin() + random.Range(0, static_cast<int>(tiles.size())));
+    tiles.erase(tiles.begin() + random.Index(tiles.size()));
   }
   while (const auto pair = FindAnyPair(Board(kRows, kColumns, tiles))) {
-    tiles[random.Range(0, 2) == 0 ? pair->first : pair->second].kind = random.Range(1, kinds + 1);
+    tiles[random.Between(0, 1) == 0 ? pair->first : pair->second].kind = random.Between(1, kinds);
   }
   return {kRows, kColumns, tiles};
 }

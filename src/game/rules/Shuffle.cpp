@@ -40,9 +40,8 @@ Board Shuffled(const Board& board, core::Random& random, int passes) {
   if (!twins) return board;
 
   std::vector<Tile> tiles = board.Tiles();
-  const int count = static_cast<int>(tiles.size());
   for (int pass = 0; pass < passes; ++pass) {
-    for (Tile& tile : tiles) std::swap(tile.cell, tiles[random.Range(0, count)].cell);
+    for (Tile& tile : tiles) std::swap(tile.cell, tiles[random.Index(tiles.size())].cell);
     Board candidate(board.Rows(), board.Columns(), tiles);
     if (tiles != board.Tiles() && FindAnyPair(candidate)) return candidate;
   }

@@ -1,9 +1,9 @@
 // One row of the level table, and what a row must satisfy to be playable.
 #pragma once
 
-#include <boost/describe/class.hpp>
 #include <vector>
 
+#include "core/Describe.h"
 #include "game/rules/Cell.h"
 
 namespace game {

@@ -34,13 +34,13 @@ TEST(PathSearch, FindsTheShortestPathOfAtMostTwoTurns) {
 }
 
 Board RandomBoard(core::Random& random) {
-  const int rows = random.Range(1, 11);
-  const int columns = random.Range(1, 9);
-  const int percentFull = random.Range(10, 110);
-  const int kinds = random.Range(4, 40);
+  const int rows = random.Between(1, 10);
+  const int columns = random.Between(1, 8);
+  const int percentFull = random.Between(10, 109);
+  const int kinds = random.Between(4, 39);
   std::vector<Tile> tiles;
   for (int i = 0; i < rows * columns; ++i) {
-    if (random.Range(0, 100) < percentFull) tiles.push_back({random.Range(0, kinds), {i / columns, i % columns}});
+    if (random.Between(0, 99) < percentFull) tiles.push_back({random.Between(1, kinds), {i / columns, i % columns}});
   }
   return {rows, columns, tiles};
 }
@@ -56,7 +56,7 @@ TEST(PathSearch, AgreesWithBruteForceOnRandomBoards) {
     const int count = static_cast<int>(board.Tiles().size());
     for (int sample = 0; sample < count; ++sample) {
       const Cell from = board.Tiles()[sample].cell;
-      const Cell to = board.Tiles()[random.Range(0, count)].cell;
+      const Cell to = board.Tiles()[random.Index(count)].cell;
       if (from == to) continue;
       const std::vector<Path> paths = FindPath(board, from, to);
       ASSERT_THAT(paths, testing::UnorderedElementsAreArray(reference.FindPath(from, to))) << "round " << round;
