@@ -3,7 +3,8 @@
 
 #include <vector>
 
-#include "core/Describe.h"
+#include <boost/describe/class.hpp>
+
 #include "game/rules/Cell.h"
 
 namespace game {
