@@ -17,7 +17,8 @@ Board Deal(int kinds, core::Random& random) {
   return Board::Filled(kRows, kColumns, DealKinds(level, random));
 }
 
-/// A board on which every pair must be tried: one tile of each pair that connects takes another kind until none does.
+/// A board on which every pair must be tried: one tile of each pair that connects takes another kind until
+/// none does.
 Board DeadBoard(int kinds, int tileCount) {
   core::Random random(1);
   std::vector<Tile> tiles = Deal(kinds, random).Tiles();

@@ -1,5 +1,5 @@
-// The connect rule written the plain way: a depth-first search that copies its path at every step and scans the
-// tile list for every cell. It is the benchmark's baseline and the tests' reference.
+// The connect rule written the plain way: a depth-first search that copies its path at every step and scans
+// the tile list for every cell. It is the benchmark's baseline and the tests' reference.
 #pragma once
 
 #include <algorithm>

@@ -29,7 +29,9 @@ class Board {
   int Columns() const { return m_Columns; }
   const std::vector<Tile>& Tiles() const { return m_Tiles; }
 
-  bool Contains(Cell cell) const { return cell.x >= 0 && cell.x < m_Rows && cell.y >= 0 && cell.y < m_Columns; }
+  bool Contains(Cell cell) const {
+    return cell.x >= 0 && cell.x < m_Rows && cell.y >= 0 && cell.y < m_Columns;
+  }
 
   /// Paths may use the board and the ring of cells around it.
   bool ContainsWithRing(Cell cell) const {

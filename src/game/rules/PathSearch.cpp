@@ -40,15 +40,18 @@ bool AnyBridge(const Board& board, Cell from, Cell to, Accept accept) {
   const bool rowsDiffer = from.x != to.x;
 
   if (rowsDiffer) {
-    const int left = std::max(Farthest(board, from, Direction::Left).y, Farthest(board, to, Direction::Left).y);
-    const int right = std::min(Farthest(board, from, Direction::Right).y, Farthest(board, to, Direction::Right).y);
+    const int left =
+        std::max(Farthest(board, from, Direction::Left).y, Farthest(board, to, Direction::Left).y);
+    const int right =
+        std::min(Farthest(board, from, Direction::Right).y, Farthest(board, to, Direction::Right).y);
     for (int column = left; column <= right; ++column) {
       if (offer({{from.x, column}, {to.x, column}})) return true;
     }
   }
   if (from.y != to.y) {
     const int top = std::max(Farthest(board, from, Direction::Up).x, Farthest(board, to, Direction::Up).x);
-    const int bottom = std::min(Farthest(board, from, Direction::Down).x, Farthest(board, to, Direction::Down).x);
+    const int bottom =
+        std::min(Farthest(board, from, Direction::Down).x, Farthest(board, to, Direction::Down).x);
     for (int row = top; row <= bottom; ++row) {
       // A path with a single turn has a bridge on either axis, and was offered above.
       const bool singleTurn = rowsDiffer && (row == from.x || row == to.x);
@@ -80,7 +83,8 @@ std::vector<Path> FindPath(const Board& board, Cell from, Cell to) {
     paths.push_back(Trace(from, bridge, to));
     return false;
   });
-  std::stable_sort(paths.begin(), paths.end(), [](const Path& a, const Path& b) { return a.size() < b.size(); });
+  std::stable_sort(paths.begin(), paths.end(),
+                   [](const Path& a, const Path& b) { return a.size() < b.size(); });
   return paths;
 }
 
@@ -92,7 +96,8 @@ std::optional<TilePair> FindAnyPair(const Board& board) {
   const std::vector<Tile>& tiles = board.Tiles();
   for (std::size_t i = 0; i < tiles.size(); ++i) {
     for (std::size_t j = i + 1; j < tiles.size(); ++j) {
-      if (tiles[i].kind == tiles[j].kind && Connects(board, tiles[i].cell, tiles[j].cell)) return TilePair{i, j};
+      if (tiles[i].kind == tiles[j].kind && Connects(board, tiles[i].cell, tiles[j].cell))
+        return TilePair{i, j};
     }
   }
   return std::nullopt;

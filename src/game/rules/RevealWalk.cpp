@@ -16,7 +16,8 @@ Direction TurnLeft(Direction heading) {
 
 }  // namespace
 
-std::optional<Cell> NextRevealCell(Cell previous, Direction& heading, const std::function<bool(Cell)>& isHidden) {
+std::optional<Cell> NextRevealCell(Cell previous, Direction& heading,
+                                   const std::function<bool(Cell)>& isHidden) {
   for (int look = 0; look < kDirections; ++look) {
     const Cell ahead = Step(previous, heading);
     if (isHidden(ahead)) return ahead;

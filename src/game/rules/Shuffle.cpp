@@ -19,8 +19,8 @@ std::optional<TilePair> FindTwins(const std::vector<Tile>& tiles) {
   return std::nullopt;
 }
 
-/// Two occupied cells that a path joins. Any two or more tiles have such cells: the topmost of two columns meet
-/// over the ring, and in a single column each tile sees the next.
+/// Two occupied cells that a path joins. Any two or more tiles have such cells: the topmost of two columns
+/// meet over the ring, and in a single column each tile sees the next.
 std::pair<Cell, Cell> FindJoinedCells(const Board& board) {
   std::vector<Tile> alike = board.Tiles();
   for (Tile& tile : alike) tile.kind = 1;
@@ -29,7 +29,8 @@ std::pair<Cell, Cell> FindJoinedCells(const Board& board) {
 }
 
 void SwapOnto(std::vector<Tile>& tiles, std::size_t mover, Cell cell) {
-  const auto holder = std::find_if(tiles.begin(), tiles.end(), [&](const Tile& tile) { return tile.cell == cell; });
+  const auto holder =
+      std::find_if(tiles.begin(), tiles.end(), [&](const Tile& tile) { return tile.cell == cell; });
   std::swap(tiles[mover].cell, holder->cell);
 }
 

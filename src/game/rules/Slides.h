@@ -15,8 +15,8 @@ struct Slide {
   friend constexpr bool operator==(Slide, Slide) = default;
 };
 
-/// The moves that pack every line against the edge in `direction`, in list order. They are taken from the gaps
-/// on the board, not from the pair just removed, so any number of removals may come between two calls.
+/// The moves that pack every line against the edge in `direction`, in list order. They are taken from the
+/// gaps on the board, not from the pair just removed, so any number of removals may come between two calls.
 std::vector<Slide> PlanSlides(const Board& board, Direction direction);
 
 }  // namespace game

@@ -1,9 +1,9 @@
 #include "game/rules/levelData.h"
 
-#include <fmt/core.h>
-
 #include <stdexcept>
 #include <string_view>
+
+#include <fmt/core.h>
 
 namespace game {
 
@@ -15,10 +15,12 @@ void ValidateLevel(const levelData& row) {
 
   require(row.level >= kTutorialLevel, "levels are numbered from 1");
   require(row.size.size() == 2, "size must hold the columns and the rows");
-  require(within(row.Columns(), 1, kMaxCells) && within(row.Rows(), 1, kMaxCells) && row.CellCount() <= kMaxCells,
-          fmt::format("the board must have 1 to {} cells", kMaxCells));
+  require(
+      within(row.Columns(), 1, kMaxCells) && within(row.Rows(), 1, kMaxCells) && row.CellCount() <= kMaxCells,
+      fmt::format("the board must have 1 to {} cells", kMaxCells));
   if (row.level == kTutorialLevel) {
-    require(row.CellCount() == kTutorialCells, fmt::format("the first board must have {} cells", kTutorialCells));
+    require(row.CellCount() == kTutorialCells,
+            fmt::format("the first board must have {} cells", kTutorialCells));
   } else {
     require(row.CellCount() % 2 == 0, "the number of cells must be even");
     require(within(row.type_num, 1, kKindsPerSet), fmt::format("type_num must be 1 to {}", kKindsPerSet));

@@ -1,7 +1,7 @@
-#include <gmock/gmock.h>
-
 #include <algorithm>
 #include <map>
+
+#include <gmock/gmock.h>
 
 #include "core/Random.h"
 #include "game/rules/Kinds.h"
@@ -74,7 +74,8 @@ TEST(Kinds, EveryKindIsDealtInPairs) {
     for (const int kind : dealt) ++counts[kind];
     EXPECT_EQ(dealt.size(), 16u);
     EXPECT_EQ(static_cast<int>(counts.size()), kinds);
-    for (const auto& [kind, count] : counts) EXPECT_TRUE(kind >= 1 && kind <= kinds && count % 2 == 0) << kind;
+    for (const auto& [kind, count] : counts)
+      EXPECT_TRUE(kind >= 1 && kind <= kinds && count % 2 == 0) << kind;
   }
 }
 

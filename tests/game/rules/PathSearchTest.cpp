@@ -1,9 +1,8 @@
-#include "game/rules/PathSearch.h"
-
 #include <gmock/gmock.h>
 
 #include "bench/PathCopyingSearch.h"
 #include "core/Random.h"
+#include "game/rules/PathSearch.h"
 #include "tests/game/rules/BoardPicture.h"
 
 namespace game {
@@ -40,7 +39,8 @@ Board RandomBoard(core::Random& random) {
   const int kinds = random.Between(4, 39);
   std::vector<Tile> tiles;
   for (int i = 0; i < rows * columns; ++i) {
-    if (random.Between(0, 99) < percentFull) tiles.push_back({random.Between(1, kinds), {i / columns, i % columns}});
+    if (random.Between(0, 99) < percentFull)
+      tiles.push_back({random.Between(1, kinds), {i / columns, i % columns}});
   }
   return {rows, columns, tiles};
 }
@@ -59,7 +59,8 @@ TEST(PathSearch, AgreesWithBruteForceOnRandomBoards) {
       const Cell to = board.Tiles()[random.Index(count)].cell;
       if (from == to) continue;
       const std::vector<Path> paths = FindPath(board, from, to);
-      ASSERT_THAT(paths, testing::UnorderedElementsAreArray(reference.FindPath(from, to))) << "round " << round;
+      ASSERT_THAT(paths, testing::UnorderedElementsAreArray(reference.FindPath(from, to)))
+          << "round " << round;
       ASSERT_TRUE(std::is_sorted(paths.begin(), paths.end(), shorter));
       ASSERT_EQ(Connects(board, from, to), !paths.empty());
     }
