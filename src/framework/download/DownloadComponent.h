@@ -1,0 +1,43 @@
+// Fetches files over HTTP, a few at a time. A download fails when no byte arrives for the time-out.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "framework/FrameworkComponent.h"
+
+namespace framework {
+
+class HttpClient;
+
+struct Download {
+  std::string uri;
+  std::size_t maxLength = 0;  ///< A longer file is a failure.
+  std::function<void(std::size_t currentLength)> onProgress;
+  std::function<void(std::string bytes)> onSuccess;
+  std::function<void(const std::string& errorMessage)> onFailure;
+};
+
+class DownloadComponent final : public FrameworkComponent {
+ public:
+  DownloadComponent();
+  ~DownloadComponent() override;
+
+  /// The callbacks run in later frames; the download ends with its owner.
+  void AddDownload(engine::Lifetime& owner, Download download);
+
+  /// See Framework::WaitForTraffic.
+  void WaitForTraffic(double patienceSeconds);
+
+ private:
+  void Load(engine::Properties& properties) override;
+  void OnStep(float elapseSeconds, float realElapseSeconds) override;
+  void OnShutdown() override;
+
+  std::unique_ptr<HttpClient> m_Client;
+  float m_TimeoutSeconds = 30;
+};
+
+}  // namespace framework
