@@ -6,6 +6,7 @@
 
 #include "core/Clock.h"
 #include "engine/assets/AssetSource.h"
+#include "engine/assets/Assets.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/Templates.h"
 #include "engine/scene/World.h"
@@ -35,6 +36,7 @@ struct Engine::State {
 
   ComponentRegistry components{};
   AssetSource assetSource{options.assetFolder};
+  Assets assets{assetSource};
   Templates templates{assetSource};
   Scheduler scheduler{};
   World world{};
@@ -146,6 +148,9 @@ AssetSource& Engine::GetAssetSource() {
 }
 Templates& Engine::GetTemplates() {
   return m_State->templates;
+}
+Assets& Engine::GetAssets() {
+  return m_State->assets;
 }
 
 }  // namespace engine

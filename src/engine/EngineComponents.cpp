@@ -3,13 +3,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 
 namespace engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<Camera>();
-  registry.Add<Graphic, Canvas, CanvasGroup, RectMask>();
+  registry.Add<Graphic, Image, Canvas, CanvasGroup, RectMask>();
 }
 
 }  // namespace engine
