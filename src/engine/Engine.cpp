@@ -6,6 +6,7 @@
 
 #include "core/Clock.h"
 #include "engine/assets/AssetSource.h"
+#include "engine/input/Input.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/Templates.h"
 #include "engine/scene/World.h"
@@ -37,6 +38,7 @@ struct Engine::State {
   AssetSource assetSource{options.assetFolder};
   Templates templates{assetSource};
   Scheduler scheduler{};
+  Input input{world};  // keeps only a reference until the first frame
   World world{};
 };
 
@@ -64,6 +66,7 @@ void Engine::Step() {
   AdvanceTime();
 
   const SceneObject* foreground = Foreground();
+  state.input.BeginFrame(foreground);
   state.world.Start(foreground);
   state.world.Update(foreground);
   if (!foreground) {
@@ -146,6 +149,9 @@ AssetSource& Engine::GetAssetSource() {
 }
 Templates& Engine::GetTemplates() {
   return m_State->templates;
+}
+Input& Engine::GetInput() {
+  return m_State->input;
 }
 
 }  // namespace engine
