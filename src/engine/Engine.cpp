@@ -7,6 +7,7 @@
 #include "core/Clock.h"
 #include "engine/assets/AssetSource.h"
 #include "engine/assets/Assets.h"
+#include "engine/input/Input.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/Templates.h"
 #include "engine/scene/World.h"
@@ -39,6 +40,7 @@ struct Engine::State {
   Assets assets{assetSource};
   Templates templates{assetSource};
   Scheduler scheduler{};
+  Input input{world};  // keeps only a reference until the first frame
   World world{};
 };
 
@@ -66,6 +68,7 @@ void Engine::Step() {
   AdvanceTime();
 
   const SceneObject* foreground = Foreground();
+  state.input.BeginFrame(foreground);
   state.world.Start(foreground);
   state.world.Update(foreground);
   if (!foreground) {
@@ -151,6 +154,9 @@ Templates& Engine::GetTemplates() {
 }
 Assets& Engine::GetAssets() {
   return m_State->assets;
+}
+Input& Engine::GetInput() {
+  return m_State->input;
 }
 
 }  // namespace engine
