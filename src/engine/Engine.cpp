@@ -5,11 +5,14 @@
 #include <stdexcept>
 
 #include "core/Clock.h"
+#include "engine/Preferences.h"
 #include "engine/assets/AssetSource.h"
+#include "engine/audio/Audio.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/task/Scheduler.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 namespace {
@@ -37,6 +40,9 @@ struct Engine::State {
   AssetSource assetSource{options.assetFolder};
   Templates templates{assetSource};
   Scheduler scheduler{};
+  Preferences preferences{options.dataFolder};
+  Audio audio{!options.headless};
+  Tweens tweens{};
   World world{};
 };
 
@@ -50,7 +56,9 @@ Engine::Engine(core::Clock& clock, core::Random& random, EngineOptions options) 
 
 Engine::~Engine() {
   m_State->world.Clear();
+  m_State->tweens.Clear();
   m_State->scheduler.CancelAll();
+  m_State->preferences.Save();
   currentEngine = nullptr;
 }
 
@@ -66,9 +74,11 @@ void Engine::Step() {
   const SceneObject* foreground = Foreground();
   state.world.Start(foreground);
   state.world.Update(foreground);
+  state.tweens.Update(state.time, foreground, state.foregroundDelta);
   if (!foreground) {
     state.scheduler.Step(state.time.frame);
   }
+  state.audio.Update(state.foregroundDelta);
   state.world.LateUpdate(foreground);
   state.world.EndFrame();
 }
@@ -146,6 +156,15 @@ AssetSource& Engine::GetAssetSource() {
 }
 Templates& Engine::GetTemplates() {
   return m_State->templates;
+}
+Audio& Engine::GetAudio() {
+  return m_State->audio;
+}
+Preferences& Engine::GetPreferences() {
+  return m_State->preferences;
+}
+Tweens& Engine::GetTweens() {
+  return m_State->tweens;
 }
 
 }  // namespace engine

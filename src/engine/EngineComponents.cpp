@@ -1,10 +1,15 @@
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/scene/Camera.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/LineLayout.h"
+#include "engine/ui/SizeFitter.h"
+#include "engine/ui/SizeHint.h"
 
 namespace engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<Camera>();
+  registry.Add<RowLayout, ColumnLayout, GridLayout, SizeFitter, SizeHint>();
 }
 
 }  // namespace engine
