@@ -1,7 +1,11 @@
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/scene/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/LineLayout.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/SizeFitter.h"
 #include "engine/ui/SizeHint.h"
 
@@ -9,6 +13,7 @@ namespace engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<Camera>();
+  registry.Add<Graphic, Canvas, CanvasGroup, RectMask>();
   registry.Add<RowLayout, ColumnLayout, GridLayout, SizeFitter, SizeHint>();
 }
 
