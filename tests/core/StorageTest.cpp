@@ -1,6 +1,12 @@
+#include <chrono>
+#include <csignal>
 #include <filesystem>
+#include <random>
+#include <thread>
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/Compression.h"
 #include "core/Digest.h"
@@ -71,6 +77,37 @@ TEST(KeyValueStore, KeepsEveryUnreadableFileAside) {
   }
   EXPECT_EQ(ReadFile(folder / "store.json.unreadable"), R"({"count":)");
   EXPECT_EQ(ReadFile(folder / "store.json.unreadable.2"), "[]");
+}
+
+// A save is a whole new file or none: killed at any moment, the store reads back whole.
+TEST(KeyValueStore, AKillDuringASaveLeavesTheOldStoreOrTheNewOne) {
+  const tests::TempDir folder;
+  const std::string path = folder / "store.json";
+  std::mt19937 chance(7);
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      KeyValueStore store(path);
+      for (int round = store.GetInt("round");; ++round) {
+        store.SetInt("round", round + 1);
+        store.SetString("check", std::string(4000 + round % 97, 'a' + round % 26));
+        if (!store.Save()) _exit(1);
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(200, 20000)(chance)));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the saving process ended by itself";
+
+    const KeyValueStore loaded(path);
+    if (loaded.Has("round")) {
+      const int round = loaded.GetInt("round") - 1;
+      EXPECT_EQ(loaded.GetString("check"), std::string(4000 + round % 97, 'a' + round % 26));
+    }
+    ASSERT_FALSE(fs::exists(path + ".unreadable")) << "kill " << attempt;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,160 @@
+#include "engine/render/Bitmap.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr int Channel(Pixel pixel, int shift) {
+  return static_cast<int>(pixel >> shift & 0xFF);
+}
+
+constexpr Pixel Compose(int alpha, int red, int green, int blue) {
+  return static_cast<Pixel>(alpha) << 24 | static_cast<Pixel>(red) << 16 | static_cast<Pixel>(green) << 8 |
+         static_cast<Pixel>(blue);
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, Pixel fill)
+    : m_Width(std::max(width, 0)),
+      m_Height(std::max(height, 0)),
+      m_Pixels(static_cast<std::size_t>(m_Width) * static_cast<std::size_t>(m_Height), fill) {}
+
+void Bitmap::Fill(const PixelRect& area, Pixel pixel) {
+  const int left = std::max(area.x, 0);
+  const int right = std::min(area.x + area.width, m_Width);
+  const int top = std::max(area.y, 0);
+  const int bottom = std::min(area.y + area.height, m_Height);
+  for (int y = top; y < bottom; ++y) std::fill(Row(y) + left, Row(y) + std::max(left, right), pixel);
+}
+
+void Bitmap::PasteWithRim(const Bitmap& source, int x, int y) {
+  if (source.IsEmpty()) return;
+  for (int row = -1; row <= source.Height(); ++row) {
+    const int targetY = y + row;
+    if (targetY < 0 || targetY >= m_Height) continue;
+    const Pixel* from = source.Row(std::clamp(row, 0, source.Height() - 1));
+    Pixel* to = Row(targetY);
+    for (int column = -1; column <= source.Width(); ++column) {
+      const int targetX = x + column;
+      if (targetX < 0 || targetX >= m_Width) continue;
+      to[targetX] = from[std::clamp(column, 0, source.Width() - 1)];
+    }
+  }
+}
+
+void Bitmap::Premultiply() {
+  for (Pixel& pixel : m_Pixels) {
+    const int alpha = Channel(pixel, 24);
+    if (alpha == 255) continue;
+    const auto scaled = [alpha](int channel) { return (channel * alpha + 127) / 255; };
+    pixel = Compose(alpha, scaled(Channel(pixel, 16)), scaled(Channel(pixel, 8)), scaled(Channel(pixel, 0)));
+  }
+}
+
+PixelRect Bitmap::VisibleArea() const {
+  int left = m_Width;
+  int right = -1;
+  int top = m_Height;
+  int bottom = -1;
+  for (int y = 0; y < m_Height; ++y) {
+    const Pixel* row = Row(y);
+    for (int x = 0; x < m_Width; ++x) {
+      if ((row[x] >> 24) == 0) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  if (right < 0) return {};
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
+Bitmap Bitmap::Cropped(const PixelRect& area) const {
+  const int left = std::clamp(area.x, 0, m_Width);
+  const int top = std::clamp(area.y, 0, m_Height);
+  const int width = std::clamp(area.width, 0, m_Width - left);
+  const int height = std::clamp(area.height, 0, m_Height - top);
+  Bitmap result(width, height);
+  for (int y = 0; y < height; ++y) std::copy_n(Row(top + y) + left, width, result.Row(y));
+  return result;
+}
+
+Bitmap Bitmap::Halved() const {
+  const int width = std::max(1, (m_Width + 1) / 2);
+  const int height = std::max(1, (m_Height + 1) / 2);
+  if (IsEmpty()) return {};
+  Bitmap result(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      int sums[4] = {};
+      int count = 0;
+      for (int dy = 0; dy < 2; ++dy) {
+        for (int dx = 0; dx < 2; ++dx) {
+          const int sx = 2 * x + dx;
+          const int sy = 2 * y + dy;
+          if (sx >= m_Width || sy >= m_Height) continue;
+          const Pixel pixel = At(sx, sy);
+          for (int c = 0; c < 4; ++c) sums[c] += Channel(pixel, 24 - 8 * c);
+          ++count;
+        }
+      }
+      const auto average = [&](int c) { return (sums[c] + count / 2) / count; };
+      result.Row(y)[x] = Compose(average(0), average(1), average(2), average(3));
+    }
+  }
+  return result;
+}
+
+Bitmap Bitmap::Greyed() const {
+  Bitmap result = *this;
+  for (Pixel& pixel : result.m_Pixels) {
+    // Luma of premultiplied channels stays premultiplied.
+    const int grey = (Channel(pixel, 16) * 77 + Channel(pixel, 8) * 150 + Channel(pixel, 0) * 29 + 128) >> 8;
+    pixel = Compose(Channel(pixel, 24), grey, grey, grey);
+  }
+  return result;
+}
+
+Bitmap Bitmap::Dilated(float radius) const {
+  radius = std::max(radius, 0.f);
+  const int grow = static_cast<int>(std::ceil(radius));
+  Bitmap result(m_Width + 2 * grow, m_Height + 2 * grow);
+  if (IsEmpty()) return result;
+
+  // Each source pixel lays a disc of its own opacity; the disc's rim is smoothed over one pixel.
+  struct Tap {
+    int dx;
+    int dy;
+    float weight;
+  };
+  std::vector<Tap> taps;
+  for (int dy = -grow; dy <= grow; ++dy) {
+    for (int dx = -grow; dx <= grow; ++dx) {
+      const float distance = std::hypot(static_cast<float>(dx), static_cast<float>(dy));
+      const float weight = std::clamp(radius + 0.5f - distance, 0.f, 1.f);
+      if (weight > 0) taps.push_back({dx, dy, weight});
+    }
+  }
+  for (int y = 0; y < result.m_Height; ++y) {
+    Pixel* row = result.Row(y);
+    for (int x = 0; x < result.m_Width; ++x) {
+      float coverage = 0;
+      for (const Tap& tap : taps) {
+        const int sx = x - grow + tap.dx;
+        const int sy = y - grow + tap.dy;
+        if (sx < 0 || sy < 0 || sx >= m_Width || sy >= m_Height) continue;
+        coverage = std::max(coverage, static_cast<float>(Channel(At(sx, sy), 24)) * tap.weight);
+        if (coverage >= 255) break;
+      }
+      const int alpha = static_cast<int>(std::lround(coverage));
+      row[x] = Compose(alpha, alpha, alpha, alpha);
+    }
+  }
+  return result;
+}
+
+}  // namespace engine
