@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/SceneObject.h"
+#include "framework/base/BaseComponent.h"
+#include "framework/event/EventComponent.h"
 #include "framework/localization/LocalizationComponent.h"
+#include "framework/resource/ResourceComponent.h"
 #include "tests/framework/support/FrameworkTest.h"
 
 namespace framework {
@@ -75,6 +78,30 @@ TEST_F(LocalizationTest, TheAcronymFollowsEverySetting) {
     localization.SetLanguage(language);
     EXPECT_EQ(localization.LanguageAcronym(), acronym) << LanguageName(language);
   }
+}
+
+TEST_F(LocalizationTest, ADictionaryAssetIsReadInALaterFrameAndAnswersWithTheCallersData) {
+  engine::SceneObject& framework = localization.Object();
+  framework.Add<BaseComponent>();
+  framework.Add<EventComponent>();
+  framework.Add<ResourceComponent>();
+  WriteAsset("Localization/English/Default.xml", kDictionary);
+  std::vector<std::string> heard;
+  const auto loaded = Events().Subscribe<DictionaryLoaded>([&](const DictionaryLoaded& event) {
+    heard.push_back(event.assetName + (event.userData == this ? " by us" : " by someone else"));
+  });
+  const auto failed = Events().Subscribe<DictionaryLoadFailed>([&](const DictionaryLoadFailed& event) {
+    heard.push_back(event.assetName + " failed: " + event.errorMessage);
+  });
+
+  localization.ReadData("Localization/English/Default.xml", 100, this);
+  localization.ReadData("Localization/Nowhere/Default.xml", 100, this);
+  EXPECT_FALSE(localization.HasString("Common_Loading"));
+  StepFrames(2);
+  ASSERT_EQ(heard.size(), 2u);
+  EXPECT_EQ(heard[0], "Localization/English/Default.xml by us");
+  EXPECT_THAT(heard[1], HasSubstr("Localization/Nowhere/Default.xml failed: "));
+  EXPECT_EQ(localization.GetString("Common_Loading"), "Loading...");
 }
 
 TEST(LanguageTest, NamesAndLocalesMapToLanguages) {

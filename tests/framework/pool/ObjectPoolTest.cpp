@@ -34,6 +34,8 @@ class ObjectWrapper final : public PooledObject {
 
 class ObjectPoolTest : public FrameworkTest {
  protected:
+  ~ObjectPoolTest() override { Framework::Shutdown(ShutdownType::Quit); }  // While the notes last.
+
   ObjectPoolComponent& pools = world.Create("Framework").Add<ObjectPoolComponent>();
 
   std::unique_ptr<ObjectWrapper> Wrap(std::string name) {
