@@ -1,5 +1,6 @@
 #include "framework/procedure/ProcedureComponent.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
