@@ -49,7 +49,7 @@ void Text::Assign(std::string text, bool literal) {
   if (text == m_Text && literal == m_Literal) return;
   m_Text = std::move(text);
   m_Literal = literal;
-  MarkLayoutDirty();
+  MarkContentChanged();
 }
 
 std::string Text::PlainText() const {
@@ -59,51 +59,51 @@ std::string Text::PlainText() const {
 void Text::SetRich(bool rich) {
   if (rich == m_Rich) return;
   m_Rich = rich;
-  MarkLayoutDirty();
+  MarkContentChanged();
 }
 
 void Text::SetFont(FontRef font) {
   if (font == m_Font) return;
   m_Font = std::move(font);
-  MarkLayoutDirty();
+  MarkContentChanged();
 }
 
 void Text::SetFontSize(float size) {
   size = std::max(size, 1.f);
   if (size == m_FontSize) return;
   m_FontSize = size;
-  MarkLayoutDirty();
+  MarkContentChanged();
 }
 
 void Text::SetMinFontSize(float size) {
   if (m_MinFontSize == size) return;
   m_MinFontSize = size;
-  MarkLayoutDirty();
+  MarkContentChanged();
 }
 
 void Text::SetBold(bool bold) {
   if (bold == m_Bold) return;
   m_Bold = bold;
-  MarkLayoutDirty();
+  MarkContentChanged();
 }
 
 void Text::SetAlignment(TextAlign horizontal, TextVerticalAlign vertical) {
   if (horizontal == m_Options.align && vertical == m_Options.verticalAlign) return;
   m_Options.align = horizontal;
   m_Options.verticalAlign = vertical;
-  MarkLayoutDirty();
+  MarkContentChanged();
 }
 
 void Text::SetWrap(bool wrap) {
   if (wrap == m_Options.wrap) return;
   m_Options.wrap = wrap;
-  MarkLayoutDirty();
+  MarkContentChanged();
 }
 
 void Text::SetLineSpacing(float spacing) {
   if (spacing == m_Options.lineSpacing) return;
   m_Options.lineSpacing = spacing;
-  MarkLayoutDirty();
+  MarkContentChanged();
 }
 
 void Text::SetOutline(float width, Color color) {
@@ -130,6 +130,11 @@ void Text::MarkLayoutDirty() {
   m_Layout.reset();
   m_PreferredSize.reset();
   MarkMeshDirty();
+}
+
+void Text::MarkContentChanged() {
+  MarkLayoutDirty();
+  // The arrangers follow changes of the box themselves; what the text needs is news to them.
   Arranger::Invalidate(Object());
 }
 
