@@ -18,10 +18,13 @@ namespace {
 constexpr float kDefaultMinScale = 0.6f;
 /// Large enough for any text to lie in it without wrapping.
 constexpr float kUnbounded = 1e6f;
+/// Larger glyphs are drawn at this many pixels and stretched, which spares the memory of huge pictures.
+constexpr int kLargestGlyph = 512;
 
-bool ShowsNothing(const PlacedCharacter& c) {
-  return c.sprite < 0 && (c.character <= U' ' || c.character == 0x7F || c.character == 0x200B ||
-                          c.character == 0x3000 || c.character == 0xFEFF);
+/// Spaces, controls and inline sprites.
+bool DrawsNoGlyph(const PlacedCharacter& c) {
+  return c.sprite >= 0 || (c.character <= U' ' || c.character == 0x7F || c.character == 0x200B ||
+                           c.character == 0x3000 || c.character == 0xFEFF);
 }
 
 }  // namespace
@@ -277,18 +280,19 @@ void Text::AddGlyphs(Mesh& mesh, const Layer& layer) const {
   const TextLayout& layout = Layout();
   const Font& font = UsedFont();
   const float alpha = GetColor().a;
-  const int outline =
-      layer.outlined
-          ? std::max(1, static_cast<int>(std::lround(m_OutlineWidth * layout.scale * m_GlyphScale)))
-          : 0;
   for (std::size_t i = 0; i < layout.characters.size(); ++i) {
     const PlacedCharacter& c = layout.characters[i];
-    if (ShowsNothing(c) || c.sprite >= 0) continue;
+    if (DrawsNoGlyph(c) || c.style.size <= 0) continue;
     // Drawn at a whole number of pixels to the size, and scaled to the exact size by the quad.
-    const int pixels = std::max(1, static_cast<int>(std::lround(c.style.size * m_GlyphScale)));
-    const Glyph& glyph = font.Face(c.style.bold).GetGlyph(c.character, pixels, outline);
-    if (!glyph.picture) continue;
+    const int pixels =
+        std::clamp(static_cast<int>(std::lround(c.style.size * m_GlyphScale)), 1, kLargestGlyph);
     const float unitsPerPixel = c.style.size / static_cast<float>(pixels);
+    const int outline =
+        layer.outlined
+            ? std::max(1, static_cast<int>(std::lround(m_OutlineWidth * layout.scale / unitsPerPixel)))
+            : 0;
+    const Glyph& glyph = font.Face(c.style.bold).GetGlyph(c.character, pixels, std::min(outline, pixels));
+    if (!glyph.picture) continue;
     const Vec2 pen = Vec2{c.box.min.x, c.baseline} + layer.offset;
     Color color = layer.color.value_or(c.style.color.value_or(GetColor()));
     if (!layer.color && c.style.color) color.a *= alpha;
