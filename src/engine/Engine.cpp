@@ -9,6 +9,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/Templates.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/task/Scheduler.h"
 
@@ -40,6 +41,7 @@ struct Engine::State {
   Templates templates{assetSource};
   Scheduler scheduler{};
   World world{};
+  Renderer renderer{world};
 };
 
 Engine::Engine(core::Clock& clock, core::Random& random, EngineOptions options) {
@@ -151,6 +153,9 @@ Templates& Engine::GetTemplates() {
 }
 Assets& Engine::GetAssets() {
   return m_State->assets;
+}
+Renderer& Engine::GetRenderer() {
+  return m_State->renderer;
 }
 
 }  // namespace engine
