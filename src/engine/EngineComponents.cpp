@@ -4,14 +4,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Dropdown.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/PointerTrigger.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Scrollbar.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 
@@ -20,8 +17,7 @@ namespace engine {
 void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<Camera>();
   registry.Add<Graphic, Canvas, CanvasGroup, RectMask>();
-  registry.Add<Button, Toggle, ToggleGroup, Slider, Scrollbar, PointerTrigger, ScrollView, Dropdown,
-               InputField>();
+  registry.Add<Button, Toggle, ToggleGroup, Scrollbar, PointerTrigger, ScrollView>();
   registry.Add<BoxCollider>();
 }
 
