@@ -7,7 +7,9 @@
 #include "core/Clock.h"
 #include "engine/Preferences.h"
 #include "engine/assets/AssetSource.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/Templates.h"
 #include "engine/scene/World.h"
@@ -38,8 +40,10 @@ struct Engine::State {
 
   ComponentRegistry components{};
   AssetSource assetSource{options.assetFolder};
+  Assets assets{assetSource};
   Templates templates{assetSource};
   Scheduler scheduler{};
+  Input input{world};  // keeps only a reference until the first frame
   Preferences preferences{options.dataFolder};
   Audio audio{!options.headless};
   Tweens tweens{};
@@ -72,6 +76,7 @@ void Engine::Step() {
   AdvanceTime();
 
   const SceneObject* foreground = Foreground();
+  state.input.BeginFrame(foreground);
   state.world.Start(foreground);
   state.world.Update(foreground);
   state.tweens.Update(state.time, foreground, state.foregroundDelta);
@@ -156,6 +161,12 @@ AssetSource& Engine::GetAssetSource() {
 }
 Templates& Engine::GetTemplates() {
   return m_State->templates;
+}
+Assets& Engine::GetAssets() {
+  return m_State->assets;
+}
+Input& Engine::GetInput() {
+  return m_State->input;
 }
 Audio& Engine::GetAudio() {
   return m_State->audio;
