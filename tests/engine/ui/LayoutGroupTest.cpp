@@ -3,6 +3,7 @@
 #include "engine/ui/Arranger.h"
 #include "engine/ui/LineLayout.h"
 #include "engine/ui/SizeHint.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/support/EngineTest.h"
 
 namespace engine {
@@ -123,6 +124,27 @@ TEST_F(LayoutGroupTest, NestedFittersSizeFromTheInsideOutAndADisabledLayoutLeave
   const auto before = Boxes(panel);
   StepFrames(1);
   EXPECT_EQ(Boxes(panel), before);
+}
+
+TEST_F(LayoutGroupTest, AFitterFollowsItsTextAndARowOfLabelsFollowsThem) {
+  SceneObject& row = Build(R"(
+    <Node size="10,10">
+      <Add type="RowLayout" spacing="20" padding="10" childWidth="preferred" childHeight="preferred"/>
+      <Add type="SizeFitter" width="true" height="true"/>
+      <Text name="a" text="Play" fontSize="40"/>
+      <Text name="b" text="Spin" fontSize="40"/>
+    </Node>)");
+  auto& label = row.Get<Text>("a");
+  StepFrames(1);
+  const Vec2 short_ = label.Object().GetTransform().Size();
+  EXPECT_EQ(short_, label.PreferredSize());
+  EXPECT_GT(short_.x, 40);
+
+  label.SetText("Play again, and again");
+  StepFrames(1);
+  const Vec2 wide = label.Object().GetTransform().Size();
+  EXPECT_GT(wide.x, short_.x * 3);
+  EXPECT_EQ(row.GetTransform().Size().x, 10 + wide.x + 20 + row.Get<Text>("b").PreferredSize().x + 10);
 }
 
 }  // namespace
