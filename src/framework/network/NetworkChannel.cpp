@@ -1,19 +1,18 @@
 #include "framework/network/NetworkChannel.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
 
+#include <arpa/inet.h>
 #include <fmt/core.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/task/Guarded.h"
 #include "framework/event/EventComponent.h"
@@ -83,7 +82,8 @@ void NetworkChannel::OpenSocket(const std::string& ipAddress, int port) {
   const int one = 1;
   setsockopt(m_Socket, IPPROTO_TCP, TCP_NODELAY, &one, sizeof(one));
   if (m_SendBufferBytes > 0) setsockopt(m_Socket, SOL_SOCKET, SO_SNDBUF, &m_SendBufferBytes, sizeof(int));
-  if (m_ReceiveBufferBytes > 0) setsockopt(m_Socket, SOL_SOCKET, SO_RCVBUF, &m_ReceiveBufferBytes, sizeof(int));
+  if (m_ReceiveBufferBytes > 0)
+    setsockopt(m_Socket, SOL_SOCKET, SO_RCVBUF, &m_ReceiveBufferBytes, sizeof(int));
   if (connect(m_Socket, reinterpret_cast<const sockaddr*>(&address), length) != 0 && errno != EINPROGRESS) {
     ThrowErrno("connect");
   }

@@ -8,7 +8,8 @@
 
 namespace framework {
 
-NetworkChannel& NetworkComponent::CreateChannel(const std::string& name, std::unique_ptr<PacketProtocol> protocol) {
+NetworkChannel& NetworkComponent::CreateChannel(const std::string& name,
+                                                std::unique_ptr<PacketProtocol> protocol) {
   if (m_Channels.contains(name)) {
     throw std::invalid_argument(fmt::format("The network channel '{0}' exists already.", name));
   }
