@@ -49,11 +49,14 @@ TEST_F(ResourceComponentTest, AnswersInALaterFrameHighestPriorityFirst) {
                                                [&](std::shared_ptr<const engine::ObjectTemplate> layout) {
                                                  layoutRoot = layout->Instantiate().At("child").Path();
                                                });
-  EXPECT_EQ(resources->PendingCount(), 4u);
+  resources->InitResources(owner, [this] { loaded.emplace_back("initialised"); });
+  EXPECT_EQ(resources->PendingCount(), 5u);
   EXPECT_THAT(loaded, IsEmpty());
 
   StepFrames();
-  ASSERT_EQ(loaded.size(), 3u);
+  ASSERT_EQ(loaded.size(), 4u);
+  EXPECT_EQ(loaded[0], "initialised");
+  loaded.erase(loaded.begin());
   EXPECT_EQ(loaded[0], "beta");
   EXPECT_THAT(loaded[1], HasSubstr("Texts/missing.txt"));
   EXPECT_EQ(loaded[2], "alpha");

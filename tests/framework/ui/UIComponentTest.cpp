@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -66,13 +67,19 @@ class ProbeForm final : public FormLogic {
   }
 };
 
+/// Notes the depth that each group gets.
+class DepthHelper final : public UIGroupHelper {
+ public:
+  void SetDepth(int depth) override { notes.push_back(Object().Name() + " at " + std::to_string(depth)); }
+};
+
 class UIComponentTest : public FrameworkTest {
  protected:
   UIComponentTest() {
     notes.clear();
     ProbeForm::closeOnOpen.clear();
     ProbeForm::closeOnUpdate.clear();
-    registry.Add<BaseComponent, EventComponent, ResourceComponent, UIComponent, ProbeForm>();
+    registry.Add<BaseComponent, EventComponent, ResourceComponent, UIComponent, ProbeForm, DepthHelper>();
     for (const char* name : {"A", "B", "C", "T"}) {
       WriteAsset(std::string("Forms/") + name + ".layout", std::string("<ProbeForm name=\"") + name + "\"/>");
     }
@@ -82,9 +89,10 @@ class UIComponentTest : public FrameworkTest {
         <Add type="BaseComponent"/>
         <Add type="EventComponent"/>
         <Add type="ResourceComponent"/>
-        <Add type="UIComponent" groups="Default:1 Top:2" capacity="2"/>
+        <Add type="UIComponent" groups="Top:2 Default:1" groupHelper="DepthHelper" capacity="2"/>
       </Node>)");
     ui = &Framework::Get<UIComponent>();
+    groupNotes = std::exchange(notes, {});
   }
 
   /// Opens and lets the next frame show it.
@@ -104,7 +112,19 @@ class UIComponentTest : public FrameworkTest {
   }
 
   UIComponent* ui = nullptr;
+  std::vector<std::string> groupNotes;
 };
+
+TEST_F(UIComponentTest, GroupsGetTheirHelperAndLieInTheOrderOfTheirDepths) {
+  EXPECT_THAT(groupNotes, ElementsAre("UI Group - Top at 2", "UI Group - Default at 1"));
+  std::vector<std::string> children;
+  for (const auto& child : ui->InstanceRoot().Children()) children.push_back(child->Name());
+  EXPECT_THAT(children, ElementsAre("UI Group - Default", "UI Group - Top"));
+  EXPECT_EQ(ui->GetGroup("Top")->Depth(), 2);
+  EXPECT_EQ(ui->GetGroup("Nowhere"), nullptr);
+  EXPECT_EQ(Open("T", "Top").Object().Parent(), &ui->GetGroup("Top")->Object());
+  EXPECT_THROW(ui->AddGroup("Top", 3), std::invalid_argument);
+}
 
 TEST_F(UIComponentTest, AFormOpensInALaterFrameAlsoWhenItsClosedInstanceIsReused) {
   std::vector<int> opened;
