@@ -57,6 +57,15 @@ class DragHandler {
   virtual ~DragHandler() = default;
 };
 
+/// A component that may refuse the pointer for the graphics of its object and of everything below it.
+class RaycastFilter {
+ public:
+  virtual bool IsRaycastLocationValid(Vec2 screenPoint, Vec2 worldPoint) const = 0;
+
+ protected:
+  virtual ~RaycastFilter() = default;
+};
+
 class WheelHandler {
  public:
   virtual void OnWheel(const PointerEvent&) = 0;

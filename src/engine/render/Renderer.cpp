@@ -1,0 +1,247 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <set>
+#include <stdexcept>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/core.h>
+#include <glm/common.hpp>
+
+#include "core/Log.h"
+#include "engine/assets/AssetSource.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Picture.h"
+#include "engine/render/Rasterizer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Camera.h"
+#include "engine/scene/World.h"
+#include "engine/ui/DrawOrder.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+namespace {
+
+/// From the world to the target's pixels: letterboxed, y down.
+struct Placement {
+  Vec2 screenOrigin{};  ///< The world point at the screen's bottom left.
+  float screenHeight = 0;
+  float scale = 1;
+  Vec2 offset{};
+
+  Vec2 ToTarget(Vec2 world) const {
+    const Vec2 screen = world - screenOrigin;
+    return {offset.x + screen.x * scale, offset.y + (screenHeight - screen.y) * scale};
+  }
+};
+
+Color Premultiplied(const Color& color) {
+  return {color.r * color.a, color.g * color.a, color.b * color.a, color.a};
+}
+
+DrawVertex Between(const DrawVertex& a, const DrawVertex& b, float t) {
+  return {a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t, Mix(a.color, b.color, t)};
+}
+
+/// Cuts a convex polygon down to an upright rectangle, one side at a time.
+std::vector<DrawVertex> ClipPolygon(std::vector<DrawVertex> polygon, const Rect& clip) {
+  for (int side = 0; side < 4 && !polygon.empty(); ++side) {
+    const int axis = side % 2;
+    const bool keepAbove = side < 2;
+    const float limit = keepAbove ? clip.min[axis] : clip.max[axis];
+    const auto inside = [&](const DrawVertex& v) {
+      return keepAbove ? v.position[axis] >= limit : v.position[axis] <= limit;
+    };
+    std::vector<DrawVertex> kept;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+      const DrawVertex& current = polygon[i];
+      const DrawVertex& next = polygon[(i + 1) % polygon.size()];
+      if (inside(current)) kept.push_back(current);
+      if (inside(current) != inside(next)) {
+        const float t = (limit - current.position[axis]) / (next.position[axis] - current.position[axis]);
+        kept.push_back(Between(current, next, t));
+      }
+    }
+    polygon = std::move(kept);
+  }
+  return polygon;
+}
+
+}  // namespace
+
+struct Renderer::State {
+  World& world;
+  TextureCache textures;
+  DrawList list;
+  Bitmap capture;
+  std::set<std::string> reported;
+
+  /// Logs each broken picture or graphic once, not every frame.
+  void Report(const std::exception& error) {
+    if (reported.insert(error.what()).second) core::Log::Error("{0}", error.what());
+  }
+
+  Placement Place(Vec2 targetSize) {
+    const Rect& screen = world.ScreenRect();
+    Placement placement;
+    placement.screenOrigin = screen.min;
+    for (const Camera* camera : world.FindAll<Camera>()) {
+      if (camera->renderType != CameraRenderType::Base || !camera->IsActiveAndEnabled()) continue;
+      placement.screenOrigin += camera->GetTransform().WorldPosition();
+      list.background = camera->background;
+      break;
+    }
+    placement.screenHeight = screen.Height();
+    placement.scale = std::min(targetSize.x / screen.Width(), targetSize.y / screen.Height());
+    const Vec2 shown = screen.Size() * placement.scale;
+    const int width = static_cast<int>(std::lround(shown.x));
+    const int height = static_cast<int>(std::lround(shown.y));
+    const int left = static_cast<int>(std::lround((targetSize.x - static_cast<float>(width)) / 2));
+    const int top = static_cast<int>(std::lround((targetSize.y - static_cast<float>(height)) / 2));
+    list.viewport = {left, top, width, height};
+    placement.offset = {static_cast<float>(left), static_cast<float>(top)};
+    return placement;
+  }
+
+  void AddTriangle(std::array<DrawVertex, 3> triangle, const std::optional<Rect>& clip) {
+    std::vector<DrawVertex> polygon(triangle.begin(), triangle.end());
+    if (clip) {
+      const Rect bounds{glm::min(glm::min(triangle[0].position, triangle[1].position), triangle[2].position),
+                        glm::max(glm::max(triangle[0].position, triangle[1].position), triangle[2].position)};
+      if (bounds.Intersection(*clip) != bounds) polygon = ClipPolygon(std::move(polygon), *clip);
+    }
+    if (polygon.size() < 3) return;
+    const int first = static_cast<int>(list.vertices.size());
+    list.vertices.insert(list.vertices.end(), polygon.begin(), polygon.end());
+    for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i) {
+      list.indices.insert(list.indices.end(), {first, first + i, first + i + 1});
+    }
+    list.batches.back().indexCount = static_cast<int>(list.indices.size()) - list.batches.back().firstIndex;
+  }
+
+  /// Continues the last batch where it can: plain colour fits any page.
+  void UseBatch(int page, Blend blend) {
+    if (!list.batches.empty()) {
+      DrawBatch& last = list.batches.back();
+      if (last.blend == blend && (page < 0 || last.page < 0 || last.page == page)) {
+        if (last.page < 0) last.page = page;
+        return;
+      }
+    }
+    list.batches.push_back({page, blend, static_cast<int>(list.indices.size()), 0});
+  }
+
+  void AddGraphic(Graphic& graphic, const DrawState& state, const Placement& placement) {
+    const Color tint = graphic.Tint();
+    const float alpha = state.alpha * tint.a;
+    if (alpha <= 0) return;
+    const Affine& toWorld = graphic.GetTransform().LocalToWorld();
+    std::optional<Rect> clip;
+    if (state.clip) {
+      const Vec2 a = placement.ToTarget(state.clip->min);
+      const Vec2 b = placement.ToTarget(state.clip->max);
+      clip = Rect{glm::min(a, b), glm::max(a, b)};
+      if (clip->IsEmpty()) return;
+    }
+    const float pixelsPerUnit = placement.scale * std::max(Length(toWorld.xAxis), Length(toWorld.yAxis));
+    const Mesh& mesh = graphic.GetMesh(pixelsPerUnit);
+    const std::vector<Mesh::Part>& parts = mesh.Parts();
+    const std::vector<int>& indices = mesh.Indices();
+    const std::vector<Vertex>& vertices = mesh.Vertices();
+
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+      const Mesh::Part& part = parts[p];
+      const int end = p + 1 < parts.size() ? parts[p + 1].firstIndex : static_cast<int>(indices.size());
+      const TextureCache::Place* place = nullptr;
+      if (part.paint.picture) {
+        try {
+          place = &textures.PlaceOf(*part.paint.picture, part.paint.grey);
+        } catch (const AssetError& error) {
+          Report(error);
+          continue;
+        }
+      }
+      UseBatch(place ? place->page : -1, part.paint.blend);
+      const Color multiply{tint.r, tint.g, tint.b, alpha};
+      const auto convert = [&](int index) {
+        const Vertex& vertex = vertices[static_cast<std::size_t>(index)];
+        Color color = vertex.color * multiply;
+        if (part.paint.grey && !place) {
+          const float grey = color.r * 0.299f + color.g * 0.587f + color.b * 0.114f;
+          color = {grey, grey, grey, color.a};
+        }
+        return DrawVertex{placement.ToTarget(toWorld.Point(vertex.position)),
+                          place ? TextureCache::PageUv(*place, vertex.uv) : TextureCache::WhiteUv(),
+                          Premultiplied(color)};
+      };
+      for (int i = part.firstIndex; i + 2 < end; i += 3) {
+        AddTriangle(
+            {convert(indices[static_cast<std::size_t>(i)]), convert(indices[static_cast<std::size_t>(i + 1)]),
+             convert(indices[static_cast<std::size_t>(i + 2)])},
+            clip);
+      }
+    }
+  }
+};
+
+Renderer::Renderer(World& world) : m_State(std::make_unique<State>(world)) {}
+Renderer::~Renderer() = default;
+
+const DrawList& Renderer::BuildDrawList(Vec2 targetSize) {
+  State& state = *m_State;
+  DrawList& list = state.list;
+  state.textures.BeginFrame();
+  list.vertices.clear();
+  list.indices.clear();
+  list.batches.clear();
+  list.background = {0, 0, 0, 1};
+  list.targetSize = glm::max(glm::round(targetSize), Vec2(1));
+  list.textures = &state.textures;
+  const Placement placement = state.Place(list.targetSize);
+
+  for (const PlacedGraphic& placed : GraphicsInDrawOrder(state.world)) {
+    try {
+      state.AddGraphic(*placed.graphic, placed.state, placement);
+    } catch (const AssetError& error) {
+      state.Report(error);
+    }
+  }
+  std::erase_if(list.batches, [](const DrawBatch& batch) { return batch.indexCount == 0; });
+  return list;
+}
+
+const Bitmap& Renderer::Capture(Vec2 targetSize) {
+  Rasterizer::Draw(BuildDrawList(targetSize), m_State->capture);
+  return m_State->capture;
+}
+
+void Renderer::SaveScreenshot(const std::string& path, Vec2 targetSize) {
+  const Bitmap& frame = Capture(targetSize);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, frame.Width(), frame.Height(), 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) throw std::runtime_error(fmt::format("{0}: {1}", path, SDL_GetError()));
+  for (int y = 0; y < frame.Height(); ++y) {
+    auto* row = reinterpret_cast<Pixel*>(static_cast<char*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < frame.Width(); ++x) {
+      const Pixel pixel = frame.At(x, y);
+      const Pixel alpha = pixel >> 24;
+      if (alpha == 0 || alpha == 255) {
+        row[x] = alpha == 0 ? 0 : pixel;
+        continue;
+      }
+      const auto straight = [&](int shift) {
+        return std::min<Pixel>(255, ((pixel >> shift & 0xFF) * 255 + alpha / 2) / alpha) << shift;
+      };
+      row[x] = alpha << 24 | straight(16) | straight(8) | straight(0);
+    }
+  }
+  const int result = IMG_SavePNG(surface, path.c_str());
+  SDL_FreeSurface(surface);
+  if (result != 0)
+    throw std::runtime_error(fmt::format("{0}: the screenshot cannot be written: {1}", path, SDL_GetError()));
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include "engine/render/TextureCache.h"
+
+#include <algorithm>
+
+#include "engine/render/Picture.h"
+
+namespace engine {
+namespace {
+
+constexpr Pixel kWhite = 0xFFFFFFFF;
+constexpr int kWhiteSide = 4;
+/// Each picture is framed by a copy of its edge, so that filtering never reads a neighbour.
+constexpr int kRim = 1;
+
+}  // namespace
+
+TextureCache::TextureCache() = default;
+
+const TextureCache::Place& TextureCache::PlaceOf(const Picture& picture, bool grey) {
+  const std::pair key{picture.Id(), grey};
+  const auto found = m_Places.find(key);
+  if (found != m_Places.end()) return found->second;
+
+  Bitmap pixels = picture.Pixels();
+  if (grey) pixels = pixels.Greyed();
+  // Nothing is drawn larger than a page; a larger picture is shown at half its detail, or less.
+  while (pixels.Width() > kPageSize - 2 * kRim || pixels.Height() > kPageSize - 2 * kRim)
+    pixels = pixels.Halved();
+  return m_Places.emplace(key, Pack(pixels)).first->second;
+}
+
+Vec2 TextureCache::PageUv(const Place& place, Vec2 pictureUv) {
+  const PixelRect& rect = place.rect;
+  return Vec2(static_cast<float>(rect.x) + pictureUv.x * static_cast<float>(rect.width),
+              static_cast<float>(rect.y) + (1 - pictureUv.y) * static_cast<float>(rect.height)) /
+         static_cast<float>(kPageSize);
+}
+
+Vec2 TextureCache::WhiteUv() {
+  return Vec2(kRim + kWhiteSide * 0.5f) / static_cast<float>(kPageSize);
+}
+
+void TextureCache::BeginFrame() {
+  if (PageCount() > kMostPages) Clear();
+}
+
+void TextureCache::Clear() {
+  m_Pages.clear();
+  m_Places.clear();
+}
+
+TextureCache::Place TextureCache::Pack(const Bitmap& pixels) {
+  const int width = std::max(pixels.Width(), 1) + 2 * kRim;
+  const int height = std::max(pixels.Height(), 1) + 2 * kRim;
+  int index = 0;
+  std::optional<PixelRect> slot;
+  for (; index < PageCount() && !slot; ++index)
+    slot = Reserve(m_Pages[static_cast<std::size_t>(index)], width, height);
+  if (!slot) {
+    slot = Reserve(AddPage(), width, height);
+    index = PageCount();
+  }
+  AtlasPage& page = m_Pages[static_cast<std::size_t>(index - 1)];
+  page.pixels.PasteWithRim(pixels, slot->x + kRim, slot->y + kRim);
+  page.version = m_NextVersion++;
+  return {index - 1, {slot->x + kRim, slot->y + kRim, pixels.Width(), pixels.Height()}};
+}
+
+std::optional<PixelRect> TextureCache::Reserve(AtlasPage& page, int width, int height) {
+  for (Shelf& shelf : page.shelves) {
+    // A shelf takes pictures that are not much lower than itself, so that little room is wasted.
+    if (height > shelf.height || height * 4 < shelf.height * 3 || kPageSize - shelf.nextX < width) continue;
+    const PixelRect slot{shelf.nextX, shelf.y, width, height};
+    shelf.nextX += width;
+    return slot;
+  }
+  if (kPageSize - page.nextShelfY < height || width > kPageSize) return std::nullopt;
+  page.shelves.push_back({page.nextShelfY, height, width});
+  page.nextShelfY += height;
+  return PixelRect{0, page.shelves.back().y, width, height};
+}
+
+TextureCache::AtlasPage& TextureCache::AddPage() {
+  AtlasPage& page = m_Pages.emplace_back();
+  page.pixels = Bitmap(kPageSize, kPageSize);
+  const std::optional<PixelRect> white = Reserve(page, kWhiteSide + 2 * kRim, kWhiteSide + 2 * kRim);
+  page.pixels.PasteWithRim(Bitmap(kWhiteSide, kWhiteSide, kWhite), white->x + kRim, white->y + kRim);
+  page.version = m_NextVersion++;
+  return page;
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+// Packs the pictures that are drawn onto shared atlas pages, so that a frame of sprites and glyphs needs few
+// textures. Each picture's pixels are asked for once, when it is first drawn.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+class Picture;
+
+class TextureCache {
+ public:
+  static constexpr int kPageSize = 2048;
+  /// Beyond this many pages the cache starts afresh with the next frame, keeping only what is still drawn.
+  static constexpr int kMostPages = 4;
+
+  struct Place {
+    int page = 0;
+    PixelRect rect;
+  };
+
+  TextureCache();
+
+  /// Throws AssetError when the picture's pixels cannot be had.
+  const Place& PlaceOf(const Picture& picture, bool grey);
+  /// From a picture's own coordinates (bottom left 0) to its page's (top left 0).
+  static Vec2 PageUv(const Place& place, Vec2 pictureUv);
+  /// A spot of opaque white that every page has, for plain colour.
+  static Vec2 WhiteUv();
+
+  int PageCount() const { return static_cast<int>(m_Pages.size()); }
+  const Bitmap& Page(int page) const { return m_Pages[static_cast<std::size_t>(page)].pixels; }
+  /// Changes whenever the page's pixels change, for copies of it on the GPU.
+  std::uint64_t PageVersion(int page) const { return m_Pages[static_cast<std::size_t>(page)].version; }
+
+  /// Drops every page when the cache has grown too large. Call before a frame.
+  void BeginFrame();
+  void Clear();
+
+ private:
+  struct Shelf {
+    int y = 0;
+    int height = 0;
+    int nextX = 0;
+  };
+  struct AtlasPage {
+    Bitmap pixels;
+    std::vector<Shelf> shelves;
+    int nextShelfY = 0;
+    std::uint64_t version = 0;
+  };
+
+  Place Pack(const Bitmap& pixels);
+  std::optional<PixelRect> Reserve(AtlasPage& page, int width, int height);
+  AtlasPage& AddPage();
+
+  std::vector<AtlasPage> m_Pages;
+  std::map<std::pair<std::uint64_t, bool>, Place> m_Places;
+  std::uint64_t m_NextVersion = 1;
+};
+
+}  // namespace engine
