@@ -1,7 +1,6 @@
 #include "ui/KitShowcase.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/Culture.h"
 #include "core/Format.h"
@@ -11,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/layout/Properties.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweening.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerTrigger.h"
@@ -30,13 +30,6 @@ using framework::Language;
 std::string DictionaryPath(Language language) {
   return core::Format("Assets/Game/Localization/{0}/Dictionaries/Default.xml",
                       std::string(framework::LanguageName(language)));
-}
-
-/// Overshoots a little and settles, as a popup that pops.
-float EaseOutBack(float t) {
-  constexpr float kBack = 1.70158f;
-  const float u = t - 1;
-  return 1 + u * u * ((kBack + 1) * u + kBack);
 }
 
 }  // namespace
@@ -91,12 +84,6 @@ void KitShowcase::OnStart() {
 void KitShowcase::OnUpdate() {
   const engine::Input& input = engine::Engine::Current().GetInput();
   if (input.BackReleased() && IsPopupOpen()) ClosePopup();
-
-  if (m_PopupAge >= kPopupSeconds) return;
-  m_PopupAge = std::min(m_PopupAge + engine::Time().realDelta, kPopupSeconds);
-  const float t = m_PopupAge / kPopupSeconds;
-  m_Panel->GetTransform().SetLocalScale(0.7f + 0.3f * EaseOutBack(t));
-  m_Popup->GetOrAdd<engine::CanvasGroup>().SetAlpha(std::min(1.f, 2 * t));
 }
 
 void KitShowcase::SetLanguage(Language language) {
@@ -118,21 +105,24 @@ void KitShowcase::Localize() {
   for (const auto& [text, key] : m_Keyed) {
     if (text.Get()) text->SetText(m_Localization->GetString(key));
   }
-  ShowSwitch(*m_Sound);
-  ShowSwitch(*m_Music);
+  ShowSwitch(*m_Sound, m_Sound->Value() < 0.5f);
+  ShowSwitch(*m_Music, m_Music->Value() < 0.5f);
   ShowGold();
 }
 
 void KitShowcase::Connect(engine::Scrollbar& bar) {
   engine::Handle<engine::Scrollbar> handle(bar);
   Life().Hold(bar.Object().Get<engine::PointerTrigger>().OnClick([this, handle] {
-    handle->SetValue(handle->Value() < 0.5f ? 1 : 0);
-    ShowSwitch(*handle);
+    const float to = handle->Value() < 0.5f ? 1 : 0;
+    engine::KillTweensOf(handle->Object());
+    engine::ValueTo(Life(), handle->Value(), to, kSwitchSeconds, [handle](float value) {
+      handle->SetValue(value);
+    }).SetTarget(handle->Object());
+    ShowSwitch(*handle, to < 0.5f);
   }));
 }
 
-void KitShowcase::ShowSwitch(engine::Scrollbar& bar) {
-  const bool on = bar.Value() < 0.5f;
+void KitShowcase::ShowSwitch(engine::Scrollbar& bar, bool on) {
   engine::SceneObject& object = bar.Object();
   object.At("img_on").SetActive(on);
   object.At("text_on").SetActive(on);
@@ -156,15 +146,17 @@ void KitShowcase::ShowGold() {
 
 void KitShowcase::OpenPopup() {
   m_Popup->SetActive(true);
-  m_Reopen->SetInteractable(false);
-  m_PopupAge = 0;
-  m_Panel->GetTransform().SetLocalScale(0.7f);
-  m_Popup->GetOrAdd<engine::CanvasGroup>().SetAlpha(0);
+  auto& fade = m_Popup->GetOrAdd<engine::CanvasGroup>();
+  fade.SetAlpha(0);
+  engine::FadeTo(fade, 1, kPopupSeconds / 2).SetTarget(*m_Popup);
+  m_Panel->GetTransform().SetLocalScale(kPopupStartScale);
+  engine::ScaleTo(*m_Panel, 1, kPopupSeconds).SetEase(engine::Ease::OutBack);
 }
 
 void KitShowcase::ClosePopup() {
+  engine::KillTweensOf(*m_Popup, /*complete=*/true);
+  engine::KillTweensOf(*m_Panel, /*complete=*/true);
   m_Popup->SetActive(false);
-  m_Reopen->SetInteractable(true);
 }
 
 }  // namespace ui

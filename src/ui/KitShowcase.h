@@ -27,7 +27,9 @@ class KitShowcase final : public engine::Component {
  public:
   static constexpr int kPlayGold = 1250;
   static constexpr int kClaimGold = 3 * kPlayGold;
-  static constexpr float kPopupSeconds = 0.28f;
+  static constexpr float kPopupSeconds = 0.3f;
+  static constexpr float kPopupStartScale = 0.7f;
+  static constexpr float kSwitchSeconds = 0.2f;
 
   framework::Language GetLanguage() const { return m_Language; }
   /// Reads that language's dictionary and writes every text of the scene again.
@@ -45,7 +47,7 @@ class KitShowcase final : public engine::Component {
  private:
   void Localize();
   void Connect(engine::Scrollbar& bar);
-  void ShowSwitch(engine::Scrollbar& bar);
+  void ShowSwitch(engine::Scrollbar& bar, bool on);
   void AddGold(int amount);
   void ShowGold();
   void OpenPopup();
@@ -70,7 +72,6 @@ class KitShowcase final : public engine::Component {
   framework::Language m_Language = framework::Language::English;
   int m_Gold = 0;
   int m_Goal = 20000;
-  float m_PopupAge = kPopupSeconds;  ///< Seconds since the popup began to open.
 };
 
 }  // namespace ui

@@ -15,11 +15,11 @@
 #include "core/TypeName.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/DrawOrder.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/PointerTrigger.h"
 #include "engine/ui/Text.h"
@@ -261,21 +261,9 @@ Json Driver::PressAt(Vec2 screenPoint) {
   return Ok();
 }
 
-/// The topmost graphic that takes the pointer at a world point, as the pointer's hit test finds it.
-static engine::Graphic* TopmostAt(const engine::World& world, Vec2 worldPoint) {
-  const std::vector<engine::PlacedGraphic> placed = engine::GraphicsInDrawOrder(world);
-  for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
-    engine::Graphic& graphic = *it->graphic;
-    if (!graphic.IsRaycastTarget() || !it->state.blocksRaycasts) continue;
-    if (it->state.clip && !it->state.clip->Contains(worldPoint)) continue;
-    if (graphic.HitTest(worldPoint)) return &graphic;
-  }
-  return nullptr;
-}
-
 Json Driver::Tap(const Words& words) {
   ExpectWords(words, 1, 2, "tap TARGET, or tap X Y");
-  const engine::World& world = m_Program->GetEngine().GetWorld();
+  engine::World& world = m_Program->GetEngine().GetWorld();
   const Vec2 screenMin = world.ScreenRect().min;
 
   engine::SceneObject* target = nullptr;
@@ -287,9 +275,10 @@ Json Driver::Tap(const Words& words) {
     target = &Find(words[1]);
     screenPoint = target->GetTransform().WorldRect().Centre() - screenMin;
   }
-  const engine::Graphic* reached = TopmostAt(world, screenPoint + screenMin);
-  const std::string reachedPath = reached ? PathOf(reached->Object()) : std::string();
-  const bool covered = target && (!reached || !reached->Object().IsInside(*target));
+  // Where the press will land, as the pointer's own hit test finds it.
+  const engine::SceneObject* reached = engine::PointerRouter(world).HitAt(screenPoint);
+  const std::string reachedPath = reached ? PathOf(*reached) : std::string();
+  const bool covered = target && (!reached || !reached->IsInside(*target));
 
   PressAt(screenPoint);
   if (covered) {
