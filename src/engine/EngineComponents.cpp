@@ -1,6 +1,7 @@
 #include "engine/collision/BoxCollider.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/scene/Camera.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -17,6 +18,7 @@
 #include "engine/ui/SizeFitter.h"
 #include "engine/ui/SizeHint.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 
@@ -25,10 +27,12 @@ namespace engine {
 void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<Camera>();
   registry.Add<Graphic, Image, Canvas, CanvasGroup, RectMask>();
+  registry.Add<Text>();
   registry.Add<Button, Toggle, ToggleGroup, Slider, Scrollbar, PointerTrigger, ScrollView, Dropdown,
                InputField>();
   registry.Add<BoxCollider>();
   registry.Add<RowLayout, ColumnLayout, GridLayout, SizeFitter, SizeHint>();
+  registry.Add<SkeletonAnimation>();
 }
 
 }  // namespace engine
