@@ -110,6 +110,15 @@ TEST_F(ShutdownTest, RestartingMidStepLeavesNothingAnsweringAndTheLauncherSceneC
   EXPECT_THAT(logged, IsEmpty());
 }
 
+TEST_F(ShutdownTest, ASecondRestartInTheSameFrameAsksForTheSameScene) {
+  Framework::Shutdown(ShutdownType::Restart);
+  Framework::Shutdown(ShutdownType::Restart);
+  StepFrames(2);
+  EXPECT_FALSE(engine.IsQuitting());
+  EXPECT_NE(Framework::Find<BaseComponent>(), nullptr);
+  EXPECT_EQ(world.Roots().size(), 1u);
+}
+
 TEST_F(ShutdownTest, QuittingForgetsTheComponentsAndEndsTheEngine) {
   Framework::Shutdown(ShutdownType::Quit);
   EXPECT_TRUE(engine.IsQuitting());
