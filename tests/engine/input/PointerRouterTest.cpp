@@ -53,6 +53,8 @@ TEST_F(PointerRouterTest, ATapReachesOnlyTheTopmostControlThatTakesThePointer) {
       {{-200, 0}, "back"},    {{-200, 200}, nullptr}, {{0, 200}, "parent"},  {{0, -200}, "sorted"},
       {{0, -400}, "clipped"}, {{150, -400}, nullptr}, {{400, 400}, nullptr},
   };
+  EXPECT_EQ(input.ObjectAt(Screen({0, 0})), &root.At("front"));
+  EXPECT_EQ(input.ObjectAt(Screen({-200, 0})), &root.At("back"));
   for (const auto& tap : cases) {
     clicks.clear();
     Tap(tap.point);
