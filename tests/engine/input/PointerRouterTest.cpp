@@ -82,6 +82,13 @@ TEST_F(PointerRouterTest, AFilterPassesThePointerThroughItsHoleButNotToACanvasTh
   Tap({0, 0});
   Tap({0, -300});
   EXPECT_THAT(clicks, ElementsAre(Pair("extra", 1), Pair("overlay", 1), Pair("target", 1)));
+
+  // While the engine is suspended, only the object that it keeps alive takes the pointer.
+  engine.Suspend(root.At("overlay/extra"));
+  Tap({300, 0});
+  Tap({0, -300});
+  engine.Resume();
+  EXPECT_THAT(clicks, ElementsAre(Pair("extra", 2), Pair("overlay", 1), Pair("target", 1)));
 }
 
 TEST_F(PointerRouterTest, AButtonSinksWhilePressedAndClicksOnlyWhenReleasedOverIt) {
