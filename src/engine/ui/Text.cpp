@@ -18,10 +18,13 @@ namespace {
 constexpr float kDefaultMinScale = 0.6f;
 /// Large enough for any text to lie in it without wrapping.
 constexpr float kUnbounded = 1e6f;
+/// Larger glyphs are drawn at this many pixels and stretched, which spares the memory of huge pictures.
+constexpr int kLargestGlyph = 512;
 
-bool ShowsNothing(const PlacedCharacter& c) {
-  return c.sprite < 0 && (c.character <= U' ' || c.character == 0x7F || c.character == 0x200B ||
-                          c.character == 0x3000 || c.character == 0xFEFF);
+/// Spaces, controls and inline sprites.
+bool DrawsNoGlyph(const PlacedCharacter& c) {
+  return c.sprite >= 0 || (c.character <= U' ' || c.character == 0x7F || c.character == 0x200B ||
+                           c.character == 0x3000 || c.character == 0xFEFF);
 }
 
 }  // namespace
@@ -49,7 +52,7 @@ void Text::Assign(std::string text, bool literal) {
   if (text == m_Text && literal == m_Literal) return;
   m_Text = std::move(text);
   m_Literal = literal;
-  MarkLayoutDirty();
+  MarkContentChanged();
 }
 
 std::string Text::PlainText() const {
@@ -59,51 +62,51 @@ std::string Text::PlainText() const {
 void Text::SetRich(bool rich) {
   if (rich == m_Rich) return;
   m_Rich = rich;
-  MarkLayoutDirty();
+  MarkContentChanged();
 }
 
 void Text::SetFont(FontRef font) {
   if (font == m_Font) return;
   m_Font = std::move(font);
-  MarkLayoutDirty();
+  MarkContentChanged();
 }
 
 void Text::SetFontSize(float size) {
   size = std::max(size, 1.f);
   if (size == m_FontSize) return;
   m_FontSize = size;
-  MarkLayoutDirty();
+  MarkContentChanged();
 }
 
 void Text::SetMinFontSize(float size) {
   if (m_MinFontSize == size) return;
   m_MinFontSize = size;
-  MarkLayoutDirty();
+  MarkContentChanged();
 }
 
 void Text::SetBold(bool bold) {
   if (bold == m_Bold) return;
   m_Bold = bold;
-  MarkLayoutDirty();
+  MarkContentChanged();
 }
 
 void Text::SetAlignment(TextAlign horizontal, TextVerticalAlign vertical) {
   if (horizontal == m_Options.align && vertical == m_Options.verticalAlign) return;
   m_Options.align = horizontal;
   m_Options.verticalAlign = vertical;
-  MarkLayoutDirty();
+  MarkContentChanged();
 }
 
 void Text::SetWrap(bool wrap) {
   if (wrap == m_Options.wrap) return;
   m_Options.wrap = wrap;
-  MarkLayoutDirty();
+  MarkContentChanged();
 }
 
 void Text::SetLineSpacing(float spacing) {
   if (spacing == m_Options.lineSpacing) return;
   m_Options.lineSpacing = spacing;
-  MarkLayoutDirty();
+  MarkContentChanged();
 }
 
 void Text::SetOutline(float width, Color color) {
@@ -130,6 +133,11 @@ void Text::MarkLayoutDirty() {
   m_Layout.reset();
   m_PreferredSize.reset();
   MarkMeshDirty();
+}
+
+void Text::MarkContentChanged() {
+  MarkLayoutDirty();
+  // The arrangers follow changes of the box themselves; what the text needs is news to them.
   Arranger::Invalidate(Object());
 }
 
@@ -272,18 +280,19 @@ void Text::AddGlyphs(Mesh& mesh, const Layer& layer) const {
   const TextLayout& layout = Layout();
   const Font& font = UsedFont();
   const float alpha = GetColor().a;
-  const int outline =
-      layer.outlined
-          ? std::max(1, static_cast<int>(std::lround(m_OutlineWidth * layout.scale * m_GlyphScale)))
-          : 0;
   for (std::size_t i = 0; i < layout.characters.size(); ++i) {
     const PlacedCharacter& c = layout.characters[i];
-    if (ShowsNothing(c) || c.sprite >= 0) continue;
+    if (DrawsNoGlyph(c) || c.style.size <= 0) continue;
     // Drawn at a whole number of pixels to the size, and scaled to the exact size by the quad.
-    const int pixels = std::max(1, static_cast<int>(std::lround(c.style.size * m_GlyphScale)));
-    const Glyph& glyph = font.Face(c.style.bold).GetGlyph(c.character, pixels, outline);
-    if (!glyph.picture) continue;
+    const int pixels =
+        std::clamp(static_cast<int>(std::lround(c.style.size * m_GlyphScale)), 1, kLargestGlyph);
     const float unitsPerPixel = c.style.size / static_cast<float>(pixels);
+    const int outline =
+        layer.outlined
+            ? std::max(1, static_cast<int>(std::lround(m_OutlineWidth * layout.scale / unitsPerPixel)))
+            : 0;
+    const Glyph& glyph = font.Face(c.style.bold).GetGlyph(c.character, pixels, std::min(outline, pixels));
+    if (!glyph.picture) continue;
     const Vec2 pen = Vec2{c.box.min.x, c.baseline} + layer.offset;
     Color color = layer.color.value_or(c.style.color.value_or(GetColor()));
     if (!layer.color && c.style.color) color.a *= alpha;

@@ -79,6 +79,7 @@ class Text : public Graphic {
 
   void Assign(std::string text, bool literal);
   void MarkLayoutDirty();
+  void MarkContentChanged();
   const Font& UsedFont() const;
   std::vector<StyledCharacter> Parse() const;
   TextLayout LayOut(const Rect& box, const TextOptions& options) const;

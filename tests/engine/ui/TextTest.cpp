@@ -149,6 +149,22 @@ TEST_F(TextTest, ShowsTypedTextLiterallyAndShrinksLabelsToFit) {
   EXPECT_NEAR(preferred.y, 2 * 50 * TextLayout::kLineHeight, 0.01f);
 }
 
+TEST_F(TextTest, AFitterFollowsItsText) {
+  SceneObject& root = Build(R"(
+    <Text text="Gold" size="400,10">
+      <Add type="SizeFitter" width="true" height="true"/>
+    </Text>)");
+  Text& label = root.Get<Text>();
+  StepFrames();
+  const Vec2 small = root.GetTransform().Size();
+  EXPECT_NEAR(small.y, 40 * TextLayout::kLineHeight, 0.01f);
+  label.SetText("Gold and stars");
+  StepFrames();
+  EXPECT_GT(root.GetTransform().Size().x, small.x * 2);
+  EXPECT_NEAR(root.GetTransform().Size().x, label.Layout().size.x, 0.01f);
+  EXPECT_FALSE(label.Overflows());
+}
+
 TEST_F(TextTest, FindsCharactersAndCaretsByPosition) {
   Text& label = Label(R"(text="ab&lt;color=#C257EA>more&lt;/color>" align="left" size="600,100")");
   const TextLayout& layout = label.Layout();
