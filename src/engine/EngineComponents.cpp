@@ -1,6 +1,7 @@
 #include "engine/collision/BoxCollider.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/scene/Camera.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -31,6 +32,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
                InputField>();
   registry.Add<BoxCollider>();
   registry.Add<RowLayout, ColumnLayout, GridLayout, SizeFitter, SizeHint>();
+  registry.Add<SkeletonAnimation>();
 }
 
 }  // namespace engine
