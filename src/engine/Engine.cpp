@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/Templates.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/task/Scheduler.h"
 #include "engine/tween/Tweens.h"
@@ -48,6 +49,7 @@ struct Engine::State {
   Audio audio{!options.headless};
   Tweens tweens{};
   World world{};
+  Renderer renderer{world};
 };
 
 Engine::Engine(core::Clock& clock, core::Random& random, EngineOptions options) {
@@ -176,6 +178,9 @@ Preferences& Engine::GetPreferences() {
 }
 Tweens& Engine::GetTweens() {
   return m_State->tweens;
+}
+Renderer& Engine::GetRenderer() {
+  return m_State->renderer;
 }
 
 }  // namespace engine

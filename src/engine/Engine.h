@@ -21,6 +21,7 @@ class Audio;
 class ComponentRegistry;
 class Input;
 class Preferences;
+class Renderer;
 class SceneObject;
 class Scheduler;
 class Templates;
@@ -88,6 +89,7 @@ class Engine {
   AssetSource& GetAssetSource();
   Templates& GetTemplates();
   Assets& GetAssets();
+  Renderer& GetRenderer();
   Audio& GetAudio();
   Input& GetInput();
   Preferences& GetPreferences();

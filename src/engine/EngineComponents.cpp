@@ -18,6 +18,7 @@
 #include "engine/ui/SizeFitter.h"
 #include "engine/ui/SizeHint.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 
@@ -26,6 +27,7 @@ namespace engine {
 void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<Camera>();
   registry.Add<Graphic, Image, Canvas, CanvasGroup, RectMask>();
+  registry.Add<Text>();
   registry.Add<Button, Toggle, ToggleGroup, Slider, Scrollbar, PointerTrigger, ScrollView, Dropdown,
                InputField>();
   registry.Add<BoxCollider>();

@@ -24,6 +24,11 @@ class LocalTextDevice final : public TextDevice {
   std::string m_Clipboard;
 };
 
+bool IsMove(const InputEvent& event) {
+  const auto* pointer = std::get_if<PointerInput>(&event);
+  return pointer && pointer->phase == PointerPhase::Move;
+}
+
 }  // namespace
 
 Input::Input(World& world)
@@ -35,8 +40,13 @@ void Input::BeginFrame(const SceneObject* only) {
   m_Frame = {};
   m_Router->SetOnly(only);
   std::vector<InputEvent> queue = std::exchange(m_Queue, {});
-  for (const InputEvent& event : queue) {
-    Guarded("an input event", [&] { std::visit([this](const auto& input) { Apply(input); }, event); });
+  for (std::size_t i = 0; i < queue.size(); ++i) {
+    // Of a run of moves, the last one says all: a fast mouse sends many in a frame.
+    if (i + 1 < queue.size() && IsMove(queue[i]) && IsMove(queue[i + 1]) &&
+        std::get<PointerInput>(queue[i]).id == std::get<PointerInput>(queue[i + 1]).id) {
+      continue;
+    }
+    Guarded("an input event", [&] { std::visit([this](const auto& input) { Apply(input); }, queue[i]); });
   }
 }
 

@@ -32,76 +32,121 @@ Pixel Pack(const Rgba& c) {
   return byte(c.a) << 24 | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
 }
 
-/// Bilinear, with the texel centres at half pixels and the edges clamped.
-Rgba Sample(const Bitmap& page, Vec2 uv) {
-  const float x = uv.x * static_cast<float>(page.Width()) - 0.5f;
-  const float y = uv.y * static_cast<float>(page.Height()) - 0.5f;
+/// Bilinear, with the texel centres at half pixels and the edges clamped. Written out by hand: it runs for
+/// every pixel.
+Rgba Sample(const Pixel* pixels, int width, int height, float u, float v) {
+  const float x = u * static_cast<float>(width) - 0.5f;
+  const float y = v * static_cast<float>(height) - 0.5f;
   const float fx = std::floor(x);
   const float fy = std::floor(y);
   const float tx = x - fx;
   const float ty = y - fy;
-  const int x0 = std::clamp(static_cast<int>(fx), 0, page.Width() - 1);
-  const int y0 = std::clamp(static_cast<int>(fy), 0, page.Height() - 1);
-  const int x1 = std::min(x0 + 1, page.Width() - 1);
-  const int y1 = std::min(y0 + 1, page.Height() - 1);
-  const Rgba corners[4] = {Unpack(page.At(x0, y0)), Unpack(page.At(x1, y0)), Unpack(page.At(x0, y1)),
-                           Unpack(page.At(x1, y1))};
+  const int x0 = std::clamp(static_cast<int>(fx), 0, width - 1);
+  const int y0 = std::clamp(static_cast<int>(fy), 0, height - 1);
+  const int x1 = std::min(x0 + 1, width - 1);
+  const int y1 = std::min(y0 + 1, height - 1);
+  const Pixel corners[4] = {pixels[y0 * width + x0], pixels[y0 * width + x1], pixels[y1 * width + x0],
+                            pixels[y1 * width + x1]};
   const float weights[4] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
-  Rgba result;
+  float sums[4] = {0, 0, 0, 0};
   for (int i = 0; i < 4; ++i) {
-    result.r += corners[i].r * weights[i];
-    result.g += corners[i].g * weights[i];
-    result.b += corners[i].b * weights[i];
-    result.a += corners[i].a * weights[i];
+    const Pixel pixel = corners[i];
+    const float weight = weights[i] * (1.f / 255);
+    sums[0] += static_cast<float>(pixel >> 16 & 0xFF) * weight;
+    sums[1] += static_cast<float>(pixel >> 8 & 0xFF) * weight;
+    sums[2] += static_cast<float>(pixel & 0xFF) * weight;
+    sums[3] += static_cast<float>(pixel >> 24) * weight;
   }
-  return result;
+  return {sums[0], sums[1], sums[2], sums[3]};
 }
 
-float Edge(Vec2 a, Vec2 b, Vec2 p) {
-  return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
-}
+/// The attributes that vary over a triangle, interpolated as planes.
+constexpr int kAttributes = 6;  // u, v, r, g, b, a
 
-/// A pixel on an edge belongs to the triangle on one side only, so that neighbours neither gap nor overlap.
-bool IsTopLeft(Vec2 a, Vec2 b) {
-  return (a.y == b.y && b.x > a.x) || b.y < a.y;
-}
-
-void DrawTriangle(std::array<DrawVertex, 3> v, const Bitmap* page, Blend blend, const PixelRect& bounds,
-                  Bitmap& target) {
-  float area = Edge(v[0].position, v[1].position, v[2].position);
-  if (area == 0) return;
+void DrawTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c, const Bitmap* page,
+                  Blend blend, const PixelRect& bounds, Bitmap& target) {
+  const DrawVertex* v[3] = {&a, &b, &c};
+  float px[3] = {a.position.x, b.position.x, c.position.x};
+  float py[3] = {a.position.y, b.position.y, c.position.y};
+  float area = (px[1] - px[0]) * (py[2] - py[0]) - (py[1] - py[0]) * (px[2] - px[0]);
+  if (area == 0 || !std::isfinite(area)) return;
   if (area < 0) {
     std::swap(v[1], v[2]);
+    std::swap(px[1], px[2]);
+    std::swap(py[1], py[2]);
     area = -area;
   }
-  const Vec2 low = glm::min(glm::min(v[0].position, v[1].position), v[2].position);
-  const Vec2 high = glm::max(glm::max(v[0].position, v[1].position), v[2].position);
-  const int left = std::max(bounds.x, static_cast<int>(std::floor(low.x)));
-  const int top = std::max(bounds.y, static_cast<int>(std::floor(low.y)));
-  const int right = std::min(bounds.x + bounds.width, static_cast<int>(std::ceil(high.x)));
-  const int bottom = std::min(bounds.y + bounds.height, static_cast<int>(std::ceil(high.y)));
-  const bool topLeft[3] = {IsTopLeft(v[1].position, v[2].position), IsTopLeft(v[2].position, v[0].position),
-                           IsTopLeft(v[0].position, v[1].position)};
+
+  // Edge i runs opposite vertex i: w_i(x, y) = ex_i * x + ey_i * y + e0_i, positive inside.
+  float ex[3];
+  float ey[3];
+  float e0[3];
+  bool topLeft[3];
+  for (int i = 0; i < 3; ++i) {
+    const int from = (i + 1) % 3;
+    const int to = (i + 2) % 3;
+    ex[i] = -(py[to] - py[from]);
+    ey[i] = px[to] - px[from];
+    e0[i] = -(ex[i] * px[from] + ey[i] * py[from]);
+    // A pixel on an edge belongs to one side only, so that neighbours neither gap nor overlap.
+    topLeft[i] = (py[from] == py[to] && px[to] > px[from]) || py[to] < py[from];
+  }
+
+  float values[3][kAttributes];
+  for (int i = 0; i < 3; ++i) {
+    const DrawVertex& vertex = *v[i];
+    const float row[kAttributes] = {vertex.uv.x,    vertex.uv.y,    vertex.color.r,
+                                    vertex.color.g, vertex.color.b, vertex.color.a};
+    std::copy_n(row, kAttributes, values[i]);
+  }
+  const bool textured = page && (a.uv != b.uv || b.uv != c.uv || a.uv != TextureCache::WhiteUv());
+
+  const int left = std::max(bounds.x, static_cast<int>(std::floor(std::min({px[0], px[1], px[2]}))));
+  const int top = std::max(bounds.y, static_cast<int>(std::floor(std::min({py[0], py[1], py[2]}))));
+  const int right =
+      std::min(bounds.x + bounds.width, static_cast<int>(std::ceil(std::max({px[0], px[1], px[2]}))));
+  const int bottom =
+      std::min(bounds.y + bounds.height, static_cast<int>(std::ceil(std::max({py[0], py[1], py[2]}))));
+  const Pixel* texels = page ? page->Row(0) : nullptr;
+  const int pageWidth = page ? page->Width() : 0;
+  const int pageHeight = page ? page->Height() : 0;
 
   for (int y = top; y < bottom; ++y) {
+    const float cy = static_cast<float>(y) + 0.5f;
+    // The span of this row that can be inside, from each edge's crossing; the test below decides exactly.
+    float spanLeft = static_cast<float>(left);
+    float spanRight = static_cast<float>(right);
+    for (int i = 0; i < 3; ++i) {
+      const float rest = ey[i] * cy + e0[i];
+      if (ex[i] > 0) {
+        spanLeft = std::max(spanLeft, -rest / ex[i] - 1);
+      } else if (ex[i] < 0) {
+        spanRight = std::min(spanRight, -rest / ex[i] + 1);
+      } else if (rest < 0) {
+        spanRight = spanLeft;
+      }
+    }
+    const int first =
+        static_cast<int>(std::clamp(spanLeft, static_cast<float>(left), static_cast<float>(right)));
+    const int last =
+        static_cast<int>(std::clamp(spanRight + 1, static_cast<float>(left), static_cast<float>(right)));
     Pixel* row = target.Row(y);
-    for (int x = left; x < right; ++x) {
-      const Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
-      const float w[3] = {Edge(v[1].position, v[2].position, p), Edge(v[2].position, v[0].position, p),
-                          Edge(v[0].position, v[1].position, p)};
+    for (int x = first; x < last; ++x) {
+      const float cx = static_cast<float>(x) + 0.5f;
+      float w[3];
       bool inside = true;
-      for (int i = 0; i < 3 && inside; ++i) inside = w[i] > 0 || (w[i] == 0 && topLeft[i]);
+      for (int i = 0; i < 3 && inside; ++i) {
+        w[i] = ex[i] * cx + ey[i] * cy + e0[i];
+        inside = w[i] > 0 || (w[i] == 0 && topLeft[i]);
+      }
       if (!inside) continue;
-      const float b0 = w[0] / area;
-      const float b1 = w[1] / area;
-      const float b2 = w[2] / area;
-      Rgba colour{v[0].color.r * b0 + v[1].color.r * b1 + v[2].color.r * b2,
-                  v[0].color.g * b0 + v[1].color.g * b1 + v[2].color.g * b2,
-                  v[0].color.b * b0 + v[1].color.b * b1 + v[2].color.b * b2,
-                  v[0].color.a * b0 + v[1].color.a * b1 + v[2].color.a * b2};
-      if (page) {
-        const Vec2 uv = v[0].uv * b0 + v[1].uv * b1 + v[2].uv * b2;
-        const Rgba texel = Sample(*page, uv);
+      float mixed[kAttributes];
+      for (int k = 0; k < kAttributes; ++k) {
+        mixed[k] = (values[0][k] * w[0] + values[1][k] * w[1] + values[2][k] * w[2]) / area;
+      }
+      Rgba colour{mixed[2], mixed[3], mixed[4], mixed[5]};
+      if (textured) {
+        const Rgba texel = Sample(texels, pageWidth, pageHeight, mixed[0], mixed[1]);
         colour = {colour.r * texel.r, colour.g * texel.g, colour.b * texel.b, colour.a * texel.a};
       }
       if (colour.a <= 0 && blend == Blend::Normal) continue;
@@ -135,10 +180,10 @@ void Rasterizer::Draw(const DrawList& drawList, Bitmap& target) {
         batch.page >= 0 && drawList.textures ? &drawList.textures->Page(batch.page) : nullptr;
     const int end = batch.firstIndex + batch.indexCount;
     for (int i = batch.firstIndex; i + 2 < end; i += 3) {
-      const auto at = [&](int k) {
+      const auto at = [&](int k) -> const DrawVertex& {
         return drawList.vertices[static_cast<std::size_t>(drawList.indices[static_cast<std::size_t>(i + k)])];
       };
-      DrawTriangle({at(0), at(1), at(2)}, page, batch.blend, drawList.viewport, target);
+      DrawTriangle(at(0), at(1), at(2), page, batch.blend, drawList.viewport, target);
     }
   }
 }

@@ -111,6 +111,14 @@ void FontFace::CloseFont::operator()(Font* font) const {
   TTF_CloseFont(font);
 }
 
+FontFace::Library::Library(const std::string& path) {
+  if (TTF_Init() != 0) throw AssetError(fmt::format("{0}: fonts cannot be read: {1}", path, TTF_GetError()));
+}
+
+FontFace::Library::~Library() {
+  TTF_Quit();
+}
+
 FontFace::FontFace(std::string path, std::string bytes) : m_Path(std::move(path)), m_Bytes(std::move(bytes)) {
   if (TTF_Init() != 0)
     throw AssetError(fmt::format("{0}: fonts cannot be read: {1}", m_Path, TTF_GetError()));
@@ -131,12 +139,7 @@ FontFace::FontFace(std::string path, std::string bytes) : m_Path(std::move(path)
   m_Middle = (heightOf(U'H') + heightOf(U'x')) / 4 / kMeasurePixels;
 }
 
-FontFace::~FontFace() {
-  m_Glyphs.clear();
-  m_Raster.reset();
-  m_Measure.reset();
-  TTF_Quit();
-}
+FontFace::~FontFace() = default;
 
 FontFace::FontPointer FontFace::Open(int pixels) const {
   SDL_RWops* bytes = SDL_RWFromConstMem(m_Bytes.data(), static_cast<int>(m_Bytes.size()));

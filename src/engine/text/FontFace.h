@@ -64,7 +64,16 @@ class FontFace {
   /// The width of a short run at the measuring size, kerning included.
   int RunWidth(const std::u32string& run) const;
 
+  /// Holds the font library open while any face lives, and past a constructor that fails.
+  struct Library {
+    explicit Library(const std::string& path);
+    ~Library();
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+  };
+
   std::string m_Path;
+  Library m_Library{m_Path};
   std::string m_Bytes;
   FontPointer m_Measure;
   float m_Ascent = 0;

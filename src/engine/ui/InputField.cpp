@@ -157,8 +157,9 @@ void InputField::Insert(std::string_view text) {
   const std::shared_ptr<const CharacterCheck> check = m_Check.lock();
   std::u32string accepted;
   for (const char32_t character : core::DecodeUtf8(text)) {
-    if (IsControl(character) || (check && *check && !(*check)(character))) continue;
+    if (IsControl(character)) continue;
     if (m_Limit > 0 && m_Text.size() + accepted.size() >= static_cast<std::size_t>(m_Limit)) break;
+    if (check && *check && !(*check)(character)) continue;
     accepted += character;
   }
   if (accepted.empty()) return;

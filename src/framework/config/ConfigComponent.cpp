@@ -20,6 +20,7 @@ void Report(ConfigComponent& sender, std::shared_ptr<GameEvent> event) {
 }  // namespace
 
 void ConfigComponent::ReadData(const std::string& assetName, int priority, UserData userData) {
+  if (IsShutDown()) return;
   const auto fail = [this, assetName, userData](const std::string& errorMessage) {
     auto failed = ConfigLoadFailed::Create(userData);
     failed->assetName = assetName;

@@ -40,6 +40,7 @@ DataTableBase* DataTableComponent::Find(std::string_view fullName) const {
 
 void DataTableComponent::ReadData(DataTableBase& table, const std::string& assetName, int priority,
                                   UserData userData) {
+  if (IsShutDown()) return;
   const auto fail = [this, assetName, userData](const std::string& errorMessage) {
     auto failed = DataTableLoadFailed::Create(userData);
     failed->assetName = assetName;

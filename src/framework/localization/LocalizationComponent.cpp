@@ -51,6 +51,7 @@ void LocalizationComponent::InitCurrentLanguageAcronym() {
 }
 
 void LocalizationComponent::ReadData(const std::string& assetName, int priority, UserData userData) {
+  if (IsShutDown()) return;
   const auto succeed = [this, assetName, userData](std::shared_ptr<const std::string> text) {
     if (ParseData(*text)) {
       auto loaded = DictionaryLoaded::Create(userData);
