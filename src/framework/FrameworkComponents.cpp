@@ -21,6 +21,7 @@
 #include "framework/sound/SoundComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "framework/web_request/WebRequestComponent.h"
+#include "framework/web_request/WebRequestRetryForm.h"
 
 namespace framework {
 
@@ -29,7 +30,7 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
                DownloadComponent, EntityComponent, EventComponent, FileSystemComponent, FsmComponent,
                LocalizationComponent, NetworkComponent, ObjectPoolComponent, ProcedureComponent,
                ResourceComponent, SceneComponent, SettingComponent, SoundComponent, UIComponent,
-               WebRequestComponent>();
+               WebRequestComponent, WebRequestRetryForm>();
 }
 
 }  // namespace framework

@@ -96,6 +96,12 @@ TEST_F(WebRequestComponentTest, PostsTheBodyWithItsHeadersAndDeliversTheReplyInA
   EXPECT_FALSE(report.headers.contains("authorization"));
 }
 
+TEST(JoinPathTest, PutsOneSlashBetweenBaseAndPath) {
+  EXPECT_EQ(JoinPath("http://127.0.0.1:8080", "feature/report"), "http://127.0.0.1:8080/feature/report");
+  EXPECT_EQ(JoinPath("http://127.0.0.1:8080/", "feature/report"), "http://127.0.0.1:8080/feature/report");
+  EXPECT_EQ(JoinPath("http://host/api/", "v1"), "http://host/api/v1");
+}
+
 struct FailureCase {
   const char* name;
   tests::TestReply reply;
