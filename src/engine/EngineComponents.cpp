@@ -3,6 +3,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/HoleMask.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 
@@ -10,7 +11,7 @@ namespace engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<Camera>();
-  registry.Add<Graphic, Image, Canvas, CanvasGroup, RectMask>();
+  registry.Add<Graphic, Image, HoleMask, Canvas, CanvasGroup, RectMask>();
 }
 
 }  // namespace engine
