@@ -5,13 +5,17 @@
 #include <stdexcept>
 
 #include "core/Clock.h"
+#include "engine/Preferences.h"
 #include "engine/assets/AssetSource.h"
 #include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/input/Input.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/Templates.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/task/Scheduler.h"
+#include "engine/tween/Tweens.h"
 
 namespace engine {
 namespace {
@@ -40,6 +44,10 @@ struct Engine::State {
   Assets assets{assetSource};
   Templates templates{assetSource};
   Scheduler scheduler{};
+  Input input{world};  // keeps only a reference until the first frame
+  Preferences preferences{options.dataFolder};
+  Audio audio{!options.headless};
+  Tweens tweens{};
   World world{};
   Renderer renderer{world};
 };
@@ -54,7 +62,9 @@ Engine::Engine(core::Clock& clock, core::Random& random, EngineOptions options) 
 
 Engine::~Engine() {
   m_State->world.Clear();
+  m_State->tweens.Clear();
   m_State->scheduler.CancelAll();
+  m_State->preferences.Save();
   currentEngine = nullptr;
 }
 
@@ -68,11 +78,14 @@ void Engine::Step() {
   AdvanceTime();
 
   const SceneObject* foreground = Foreground();
+  state.input.BeginFrame(foreground);
   state.world.Start(foreground);
   state.world.Update(foreground);
+  state.tweens.Update(state.time, foreground, state.foregroundDelta);
   if (!foreground) {
     state.scheduler.Step(state.time.frame);
   }
+  state.audio.Update(state.foregroundDelta);
   state.world.LateUpdate(foreground);
   state.world.EndFrame();
 }
@@ -153,6 +166,18 @@ Templates& Engine::GetTemplates() {
 }
 Assets& Engine::GetAssets() {
   return m_State->assets;
+}
+Input& Engine::GetInput() {
+  return m_State->input;
+}
+Audio& Engine::GetAudio() {
+  return m_State->audio;
+}
+Preferences& Engine::GetPreferences() {
+  return m_State->preferences;
+}
+Tweens& Engine::GetTweens() {
+  return m_State->tweens;
 }
 Renderer& Engine::GetRenderer() {
   return m_State->renderer;

@@ -66,6 +66,7 @@ class Audio {
     float fade = 1;
     float fadePerSecond = 0;  ///< Negative on the way out.
     bool paused = false;
+    int channel = -1;  ///< The device's, or -1 in silence.
   };
 
   Voice* Find(VoiceId id);

@@ -2,6 +2,7 @@
 // first on the controls under the pointer, then as the state that this class answers during that frame.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@ namespace engine {
 
 class Component;
 class PointerRouter;
+class SceneObject;
 class TextDevice;
 class World;
 
@@ -97,6 +99,8 @@ class Input {
   std::unique_ptr<PointerRouter> m_Router;
   std::unique_ptr<TextDevice> m_TextDevice;
   std::vector<InputEvent> m_Queue;
+  std::vector<int> m_Down;     ///< The pointers that are pressed, by id.
+  std::vector<int> m_Ignored;  ///< Fingers that came down while multi-touch was off.
   FrameState m_Frame;
   Vec2 m_PointerPosition{};
   Handle<Component> m_TextFocus;

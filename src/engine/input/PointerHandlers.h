@@ -15,10 +15,11 @@ struct PointerEvent {
   PointerButton button = PointerButton::Primary;
   Vec2 position{};  ///< On the screen, from the bottom left.
   Vec2 worldPosition{};
-  Vec2 pressPosition{};     ///< On the screen, where the press began.
-  Vec2 delta{};             ///< The move since the last event.
-  Vec2 wheel{};             ///< Notches; wheel events only.
-  Handle<SceneObject> hit;  ///< The topmost object under the pointer.
+  Vec2 pressPosition{};  ///< On the screen, where the press began.
+  Vec2 delta{};          ///< The move since the last event.
+  Vec2 wheel{};          ///< Notches; wheel events only.
+  Handle<SceneObject>
+      hit;  ///< The topmost object under the pointer; told on presses, releases, hovers and wheels.
 
   bool IsPrimary() const { return button == PointerButton::Primary; }
 };
@@ -55,6 +56,15 @@ class DragHandler {
 
  protected:
   virtual ~DragHandler() = default;
+};
+
+/// A component that may refuse the pointer for the graphics of its object and of everything below it.
+class RaycastFilter {
+ public:
+  virtual bool IsRaycastLocationValid(Vec2 screenPoint, Vec2 worldPoint) const = 0;
+
+ protected:
+  virtual ~RaycastFilter() = default;
 };
 
 class WheelHandler {

@@ -56,6 +56,8 @@ class Component : public Trackable {
   virtual void OnRectChanged() {}
   /// A child was added, removed, moved, shown or hidden.
   virtual void OnChildrenChanged() {}
+  /// A child's rectangle changed its size or pivot.
+  virtual void OnChildResized() {}
 
   /// Asks for OnUpdate and OnLateUpdate; call it from the constructor or OnCreate. Components update in
   /// the order in which they were created.

@@ -185,6 +185,7 @@ void SceneObject::Notify(void (Component::*step)()) {
 
 void SceneObject::NotifyRectChanged() {
   Notify(&Component::OnRectChanged);
+  if (m_Parent) m_Parent->Notify(&Component::OnChildResized);
 }
 
 void SceneObject::NotifyParent() {

@@ -39,6 +39,8 @@ class Arranger : public Component {
   void OnRectChanged() override { MarkDirty(); }
 
  private:
+  static void Walk(SceneObject& object, Axis axis, bool withOwnFitters);
+  static void RunOn(SceneObject& object, Axis axis, bool fitters);
   void RebuildFromTop();
 
   Subscription m_Pending;

@@ -30,6 +30,7 @@ class Image : public Graphic {
   void SetSpriteByName(std::string_view name);
 
   void SetType(ImageType type) { SetAndMarkDirty(m_Type, type); }
+  ImageType GetType() const { return m_Type; }
   /// Makes the image a filled one.
   void SetFill(FillMethod method, FillOrigin origin, bool clockwise = true);
   float FillAmount() const { return m_FillAmount; }

@@ -55,6 +55,8 @@ class InputField : public Control, public TextReceiver {
   static constexpr int kDefaultLimit = 256;
 
   void Blur();
+  /// Typed or pasted text, through the check and the limit.
+  void Insert(std::string_view text);
   void Replace(std::u32string text, std::size_t caret);
   void MoveCaret(std::size_t index);
   float WidthUpTo(std::size_t index) const;
@@ -68,6 +70,7 @@ class InputField : public Control, public TextReceiver {
   Handle<Text> m_Label;
   Handle<Text> m_Placeholder;
   Handle<SceneObject> m_Caret;
+  Vec2 m_LabelRest{};  ///< Where the text stands when it is not scrolled.
   float m_Scroll = 0;  ///< How far the text is shifted to the left to keep the caret in view.
   double m_BlinkStart = 0;
   Signal<const std::string&> m_Changed;

@@ -41,6 +41,8 @@ class Text : public Graphic {
   void SetBold(bool bold);
   void SetAlignment(TextAlign horizontal, TextVerticalAlign vertical);
   void SetWrap(bool wrap);
+  /// Times the natural distance between lines.
+  void SetLineSpacing(float spacing);
   void SetOutline(float width, Color color);
   void SetOutlineColor(Color color) { SetAndMarkDirty(m_OutlineColor, color); }
   void SetShadow(Vec2 offset, Color color);
@@ -56,6 +58,8 @@ class Text : public Graphic {
 
   /// In local space; for a literal text, character N is code point N.
   const TextLayout& Layout() const;
+  /// How often the text has been laid out, measuring included: it happens only after a change.
+  int LayoutCount() const { return m_LayoutCount; }
   /// The index of the character under a local point.
   std::optional<std::size_t> CharacterAt(Vec2 localPoint) const;
   Color CharacterColor(std::size_t index) const;
@@ -75,8 +79,10 @@ class Text : public Graphic {
 
   void Assign(std::string text, bool literal);
   void MarkLayoutDirty();
+  void MarkContentChanged();
   const Font& UsedFont() const;
   std::vector<StyledCharacter> Parse() const;
+  TextLayout LayOut(const Rect& box, const TextOptions& options) const;
   void AddGlyphs(Mesh& mesh, const Layer& layer) const;
   void AddInlineSprites(Mesh& mesh) const;
   Affine BendOf(std::size_t index) const;
@@ -97,6 +103,7 @@ class Text : public Graphic {
   bool m_Bold = false;
   bool m_Rich = true;
   bool m_Literal = false;
+  mutable int m_LayoutCount = 0;
   mutable std::optional<TextLayout> m_Layout;
   mutable std::optional<Vec2> m_PreferredSize;
 };

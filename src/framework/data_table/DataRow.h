@@ -39,6 +39,8 @@ class RowBytes {
   float Float();
   /// Its length as an Int, then its bytes.
   std::string Text();
+  /// The next `count` bytes as they are.
+  std::string_view Bytes(std::size_t count) { return Take(count); }
 
   bool AtEnd() const { return m_Rest.empty(); }
 

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/FrameworkComponent.h"
 
@@ -14,7 +16,9 @@ class HttpClient;
 
 struct Download {
   std::string uri;
-  std::size_t maxLength = 0;  ///< A longer file is a failure.
+  std::size_t maxLength = 0;  ///< A longer file is a failure; 0 for no limit.
+  /// When set, the file is written there whole, replacing the old one, before onSuccess.
+  std::string filePath;
   std::function<void(std::size_t currentLength)> onProgress;
   std::function<void(std::string bytes)> onSuccess;
   std::function<void(const std::string& errorMessage)> onFailure;
@@ -37,6 +41,7 @@ class DownloadComponent final : public FrameworkComponent {
   void OnShutdown() override;
 
   std::unique_ptr<HttpClient> m_Client;
+  std::vector<std::pair<int, engine::LifetimeToken>> m_Owners;
   float m_TimeoutSeconds = 30;
 };
 

@@ -61,6 +61,7 @@ class EntityComponent final : public FrameworkComponent {
     std::string assetName;
     std::string groupName;
     UserData userData;
+    int serial = 0;  ///< Tells this showing from a later one of the same id.
   };
 
   void Load(engine::Properties& properties) override;
@@ -78,6 +79,7 @@ class EntityComponent final : public FrameworkComponent {
   std::map<std::string, Group, std::less<>> m_Groups;
   std::map<int, Showing> m_Loading;
   std::map<int, engine::Handle<EntityLogic>> m_Shown;
+  int m_LastSerial = 0;
 };
 
 }  // namespace framework

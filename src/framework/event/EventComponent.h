@@ -33,7 +33,10 @@ class EventComponent final : public FrameworkComponent {
 
   engine::Subscription Subscribe(int eventId, std::function<void(const GameEvent&)> handler);
 
+  /// Queues the event; its handlers run at the next dispatch, never inside this call.
   void Fire(UserData sender, std::shared_ptr<GameEvent> event);
+  /// Runs the handlers now, before it returns.
+  void FireNow(UserData sender, std::shared_ptr<GameEvent> event);
 
   /// For another thread, which may outlive this component: it keeps the pool and fires into that.
   const std::shared_ptr<EventPool>& Pool() const { return m_Pool; }

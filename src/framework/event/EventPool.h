@@ -18,22 +18,29 @@ class EventPool {
 
   engine::Subscription Subscribe(int eventId, Handler handler);
 
-  /// Queues the event and returns at once. Does nothing after Close().
+  /// Queues the event and returns at once: no handler runs inside. Does nothing after Close().
   void Fire(UserData sender, std::shared_ptr<GameEvent> event);
+
+  /// Delivers the event now, before it returns. Main thread only.
+  void FireNow(UserData sender, std::shared_ptr<GameEvent> event);
 
   /// Empties the queue in order, including what the handlers fire meanwhile.
   void Dispatch();
 
-  /// Drops the queue and the handlers for good.
+  /// Drops the queue and the handlers for good. A handler may call it.
   void Close();
+
+  bool IsClosed() const;
 
  private:
   std::shared_ptr<GameEvent> TakeNext();
+  void Deliver(const GameEvent& event);
 
-  std::mutex m_Mutex;
+  mutable std::mutex m_Mutex;
   std::deque<std::shared_ptr<GameEvent>> m_Queue;
   bool m_Closed = false;
   std::map<int, engine::Signal<const GameEvent&>> m_Handlers;
+  int m_Delivering = 0;
 };
 
 }  // namespace framework

@@ -21,7 +21,7 @@ class FileSystemComponent final : public FrameworkComponent {
   void Write(std::string_view path, std::string_view bytes) const;
   /// Removes a file, or a folder with all in it.
   void Remove(std::string_view path) const;
-  /// The names in a folder; none when it is missing.
+  /// The names in a folder ("" for the data folder itself), sorted; none when it is missing.
   std::vector<std::string> List(std::string_view folder) const;
 };
 

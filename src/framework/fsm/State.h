@@ -21,6 +21,8 @@ class State : public engine::Trackable {
   virtual void OnUpdate(StateMachine& /*owner*/, float /*elapseSeconds*/, float /*realElapseSeconds*/) {}
   /// `isShutdown`: the machine is being destroyed.
   virtual void OnLeave(StateMachine& /*owner*/, bool /*isShutdown*/) {}
+  /// Once, when the machine is destroyed, after the current state has left.
+  virtual void OnDestroy(StateMachine& /*owner*/) {}
 
   /// Ends right after OnLeave.
   engine::Lifetime& WhileCurrent() { return m_WhileCurrent; }

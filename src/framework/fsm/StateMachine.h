@@ -1,5 +1,5 @@
 // A set of states, one of them current, with named data that they hand to each other. A state may
-// change the state, or destroy the machine, from inside any of its own hooks.
+// change the state from its entry or update, and destroy the machine from inside any of its own hooks.
 #pragma once
 
 #include <map>
@@ -30,6 +30,9 @@ class StateMachine : public std::enable_shared_from_this<StateMachine> {
 
   /// Null before the first change and after the machine's end.
   State* Current() const { return m_Current; }
+  /// The state of that class, or null.
+  State* Find(const std::type_info& type) const;
+  bool IsStopped() const { return m_Stopped; }
 
   void SetData(std::string name, UserData value);
   bool HasData(std::string_view name) const { return m_Data.contains(name); }
@@ -51,6 +54,7 @@ class StateMachine : public std::enable_shared_from_this<StateMachine> {
 
  private:
   friend class FsmComponent;
+  friend class ProcedureComponent;
 
   void Init();
   void Update(float elapseSeconds, float realElapseSeconds);
@@ -61,6 +65,7 @@ class StateMachine : public std::enable_shared_from_this<StateMachine> {
   States m_States;
   State* m_Current = nullptr;
   bool m_Stopped = false;
+  bool m_Leaving = false;
   std::map<std::string, UserData, std::less<>> m_Data;
 };
 

@@ -29,10 +29,12 @@ class NetworkChannel final : public engine::Trackable {
   /// A heartbeat is sent after so many real seconds without an incoming packet; 0 for none.
   void SetHeartBeatInterval(float seconds) { m_HeartBeatInterval = seconds; }
 
-  /// `ipAddress` is numeric, of version 4 or 6. NetworkConnected or NetworkError follows.
+  /// `ipAddress` is numeric, of version 4 or 6. NetworkConnected or NetworkError follows in a later frame.
   void Connect(const std::string& ipAddress, int port);
+  /// Goes out with the next frames; while connecting, once connected. An error when there is no connection.
   void Send(const Packet& packet);
-  void Close();
+  /// NetworkClosed follows when it was connected.
+  void Close() { Shut(true); }
 
  private:
   friend class NetworkComponent;
@@ -40,6 +42,8 @@ class NetworkChannel final : public engine::Trackable {
   void Step(float realElapseSeconds);
   void OpenSocket(const std::string& ipAddress, int port);
   void FinishConnecting();
+  /// Closes the socket; NetworkClosed follows when it was connected and `report` is set.
+  void Shut(bool report);
   void Flush();
   void Receive();
   void DeliverPackets();
@@ -50,6 +54,7 @@ class NetworkChannel final : public engine::Trackable {
   std::unique_ptr<PacketProtocol> m_Protocol;
   std::map<int, PacketHandler> m_Handlers;
   int m_Socket = -1;
+  bool m_Connecting = false;
   bool m_Connected = false;
   int m_SendBufferBytes = 0;
   int m_ReceiveBufferBytes = 0;

@@ -37,11 +37,16 @@ class ObjectPoolBase : public engine::Trackable {
   virtual ~ObjectPoolBase() = default;
 
   const std::string& Name() const { return m_Name; }
+  std::size_t Capacity() const { return m_Capacity; }
   std::size_t Count() const { return m_Objects.size(); }
+  /// Whether an object is free to spawn.
+  bool CanSpawn() const;
 
   void Unspawn(PooledObject& object);
   /// Releases every object that is not out.
   void ReleaseAllUnused() { ReleaseUnusedBeyond(0); }
+  /// Releases every object, also those that are out.
+  void ReleaseAll(bool isShutdown);
 
  protected:
   void Add(std::unique_ptr<PooledObject> object, bool spawned);
@@ -51,7 +56,6 @@ class ObjectPoolBase : public engine::Trackable {
   friend class ObjectPoolComponent;
 
   void ReleaseUnusedBeyond(std::size_t count);
-  void ReleaseAll();
 
   std::string m_Name;
   std::size_t m_Capacity;

@@ -28,6 +28,7 @@ class ObjectPoolComponent final : public FrameworkComponent {
 
  private:
   void OnShutdown() override;
+  void OnDestroy() override { OnShutdown(); }
 
   ObjectPoolBase* Find(std::string_view name) const;
 

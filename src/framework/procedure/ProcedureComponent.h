@@ -56,9 +56,15 @@ class ProcedureComponent final : public FrameworkComponent {
 
   void Load(engine::Properties& properties) override;
   void OnStep(float elapseSeconds, float realElapseSeconds) override;
+  void OnShutdown() override { DestroyMachine(); }
+  void OnDestroy() override { DestroyMachine(); }
+
+  void EnterEntrance();
 
   std::vector<std::string> m_Available;
   std::string m_Entrance;
+  bool m_EntranceEntered = false;
+  std::shared_ptr<StateMachine> m_Machine;
 };
 
 }  // namespace framework

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/task/Lifetime.h"
+#include "engine/task/Task.h"
 #include "framework/resource/PackStore.h"
 #include "framework/resource/VersionList.h"
 

@@ -49,10 +49,12 @@ class FormLogic : public engine::Component {
   virtual void OnReveal() {}
   virtual void OnRefocus(const UserData& /*userData*/) {}
 
-// Hides the engine's OnUpdate() on purpose: the UI component updates the forms, in their order.
+  /// Every frame while open and not paused. The UI component calls it, lowest form first, in place of the
+  /// engine's update, which a form does not use: forms that override this one hide that one on purpose.
+  virtual void OnUpdate(float /*elapseSeconds*/, float /*realElapseSeconds*/) {}
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Woverloaded-virtual"
-  virtual void OnUpdate(float /*elapseSeconds*/, float /*realElapseSeconds*/) {}
+  void OnUpdate() final {}
 #pragma GCC diagnostic pop
 
   virtual void OnDepthChanged(int /*uiGroupDepth*/, int /*depthInUIGroup*/) {}

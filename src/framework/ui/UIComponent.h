@@ -2,12 +2,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/Handle.h"
 #include "framework/FrameworkComponent.h"
 #include "framework/NamedNumbers.h"
 #include "framework/UserData.h"
@@ -41,7 +43,7 @@ class UIComponent final : public FrameworkComponent {
   /// Also calls off an opening that is still loading.
   void CloseForm(int serialId, const UserData& userData = {});
   void CloseAllLoadedForms();
-  void CloseAllLoadingForms() { m_Loading.clear(); }
+  void CloseAllLoadingForms();
 
   /// Brings an open form to the top of its group.
   void RefocusForm(FormLogic& form, const UserData& userData = {});
@@ -62,8 +64,12 @@ class UIComponent final : public FrameworkComponent {
   struct Opening {
     std::string assetName;
     UIGroup* group = nullptr;
+    int priority = 0;
     bool pauseCoveredForms = false;
     UserData userData;
+    std::int64_t frame = 0;          ///< In which it was asked for.
+    engine::Handle<FormLogic> kept;  ///< The closed instance that it reuses, if any.
+    bool loading = false;
   };
 
   void Load(engine::Properties& properties) override;
@@ -71,6 +77,7 @@ class UIComponent final : public FrameworkComponent {
   void OnStep(float elapseSeconds, float realElapseSeconds) override;
   void OnShutdown() override;
 
+  void StartLoading(int serialId, Opening& opening);
   void FinishOpening(int serialId, const engine::ObjectTemplate& layout);
   void FailOpening(int serialId, const std::string& errorMessage);
   FormLogic* TakeKept(std::string_view assetName);

@@ -1,0 +1,22 @@
+#include "framework/setting/SettingComponent.h"
+
+#include <filesystem>
+
+#include "engine/Engine.h"
+
+namespace framework {
+namespace {
+
+constexpr const char* kFileName = "settings.json";
+
+std::string SettingsPath() {
+  const std::filesystem::path folder = engine::Engine::Current().Options().dataFolder;
+  std::filesystem::create_directories(folder);
+  return folder / kFileName;
+}
+
+}  // namespace
+
+SettingComponent::SettingComponent() : core::KeyValueStore(SettingsPath()) {}
+
+}  // namespace framework

@@ -1,0 +1,82 @@
+// goldlink: the game in a desktop window. Options, wiring and the frame loop.
+#include <chrono>
+#include <iostream>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+
+#include "app/Program.h"
+#include "app/ProgramOptions.h"
+#include "core/Clock.h"
+#include "core/Log.h"
+#include "core/Random.h"
+#include "engine/Engine.h"
+#include "engine/input/WindowEvents.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Window.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// The frame limit: the display's refresh may come on top, or not at all.
+constexpr auto kFrame = std::chrono::microseconds(1'000'000 / 60);
+/// While minimised nothing is drawn, and the loop only listens for the window to come back.
+constexpr auto kMinimisedNap = std::chrono::milliseconds(50);
+
+int Play(app::ProgramOptions options) {
+  std::optional<engine::Window> window;
+  try {
+    window.emplace("Goldlink", options.size);
+  } catch (const std::runtime_error& error) {
+    std::cerr << "goldlink: there is no display to open a window on (" << error.what()
+              << ").\nPlay without one through goldlink-driver, or let scripts/run do so.\n";
+    return 1;
+  }
+
+  core::SystemClock clock;
+  core::Random random;
+  options.size = window->PixelSize();
+  app::Program program(clock, random, std::move(options), /*headless=*/false);
+  engine::Engine& engine = program.GetEngine();
+
+  auto next = Clock::now();
+  while (!engine.IsQuitting()) {
+    engine::ReadWindowEvents(*window, engine);
+    if (window->IsMinimised()) {
+      // The engine still hears the window come back; the app itself is paused meanwhile.
+      program.Step();
+      std::this_thread::sleep_for(kMinimisedNap);
+      next = Clock::now();
+      continue;
+    }
+    program.Step();
+    window->Show(program.GetRenderer().BuildDrawList(window->PixelSize()));
+
+    next += kFrame;
+    const auto now = Clock::now();
+    if (next > now) {
+      std::this_thread::sleep_until(next);
+    } else if (now - next > 4 * kFrame) {
+      next = now;  // After a stall, do not rush to catch up.
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli("Goldlink: join matching tiles, clear the board and earn gold.", "goldlink");
+  app::ProgramOptions options;
+  app::AddProgramOptions(cli, options);
+  CLI11_PARSE(cli, argc, argv);
+
+  try {
+    app::FinishProgramOptions(options);
+    return Play(std::move(options));
+  } catch (const std::exception& error) {
+    std::cerr << "goldlink: " << error.what() << '\n';
+    return 1;
+  }
+}

@@ -1,0 +1,162 @@
+#include "ui/KitShowcase.h"
+
+#include <algorithm>
+
+#include "core/Culture.h"
+#include "core/Format.h"
+#include "core/Log.h"
+#include "engine/Engine.h"
+#include "engine/assets/Assets.h"
+#include "engine/input/Input.h"
+#include "engine/layout/Properties.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweening.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/PointerTrigger.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "framework/Framework.h"
+#include "framework/localization/LocalizationComponent.h"
+
+namespace ui {
+namespace {
+
+using framework::Language;
+
+/// Where the bake puts a language's merged dictionary.
+std::string DictionaryPath(Language language) {
+  return core::Format("Assets/Game/Localization/{0}/Dictionaries/Default.xml",
+                      std::string(framework::LanguageName(language)));
+}
+
+}  // namespace
+
+void KitShowcase::Load(engine::Properties& properties) {
+  properties.Require("popup", m_Popup);
+  properties.Require("panel", m_Panel);
+  properties.Require("bar", m_Bar);
+  properties.Require("note", m_Note);
+  properties.Require("sound", m_Sound);
+  properties.Require("music", m_Music);
+  properties.Require("english", m_English);
+  properties.Require("portuguese", m_Portuguese);
+  properties.Require("play", m_Play);
+  properties.Require("claim", m_Claim);
+  properties.Require("close", m_Close);
+  properties.Require("reopen", m_Reopen);
+  properties.Read("gold", m_Gold);
+  properties.Read("goal", m_Goal);
+}
+
+void KitShowcase::OnCreate() {
+  EnableUpdates();
+  m_Localization = framework::Framework::Find<framework::LocalizationComponent>();
+  if (!m_Localization.Get()) m_Localization = Object().Add<framework::LocalizationComponent>();
+  m_Language = framework::Framework::Options().deviceLanguage.value_or(Language::English);
+}
+
+void KitShowcase::OnStart() {
+  Connect(*m_Sound);
+  Connect(*m_Music);
+  Life().Hold(m_English->OnValueChanged([this](bool on) {
+    if (on) SetLanguage(Language::English);
+  }));
+  Life().Hold(m_Portuguese->OnValueChanged([this](bool on) {
+    if (on) SetLanguage(Language::PortugueseBrazil);
+  }));
+  Life().Hold(m_Play->OnClick([this] { AddGold(kPlayGold); }));
+  Life().Hold(m_Claim->OnClick([this] { AddGold(kClaimGold); }));
+  Life().Hold(m_Close->OnClick([this] { ClosePopup(); }));
+  Life().Hold(m_Reopen->OnClick([this] { OpenPopup(); }));
+
+  // Every text whose words are a key of the dictionary shows that key's string.
+  SetLanguage(m_Language);
+  for (engine::Text* text : Object().AllInChildren<engine::Text>()) {
+    if (m_Localization->HasString(text->GetText())) m_Keyed.emplace_back(*text, text->GetText());
+  }
+  Localize();
+  OpenPopup();
+}
+
+void KitShowcase::OnUpdate() {
+  const engine::Input& input = engine::Engine::Current().GetInput();
+  if (input.BackReleased() && IsPopupOpen()) ClosePopup();
+}
+
+void KitShowcase::SetLanguage(Language language) {
+  m_Language = language;
+  core::Culture::SetCurrent(language == Language::English ? core::Culture::English()
+                                                          : core::Culture::Brazilian());
+  m_Localization->SetLanguage(language);
+  m_Localization->ParseData(*engine::Engine::Current().GetAssets().LoadText(DictionaryPath(language)));
+  m_English->SetOnSilently(language == Language::English);
+  m_Portuguese->SetOnSilently(language != Language::English);
+  Localize();
+}
+
+bool KitShowcase::IsPopupOpen() const {
+  return m_Popup->IsActiveSelf();
+}
+
+void KitShowcase::Localize() {
+  for (const auto& [text, key] : m_Keyed) {
+    if (text.Get()) text->SetText(m_Localization->GetString(key));
+  }
+  ShowSwitch(*m_Sound, m_Sound->Value() < 0.5f);
+  ShowSwitch(*m_Music, m_Music->Value() < 0.5f);
+  ShowGold();
+}
+
+void KitShowcase::Connect(engine::Scrollbar& bar) {
+  engine::Handle<engine::Scrollbar> handle(bar);
+  Life().Hold(bar.Object().Get<engine::PointerTrigger>().OnClick([this, handle] {
+    const float to = handle->Value() < 0.5f ? 1 : 0;
+    engine::KillTweensOf(handle->Object());
+    engine::ValueTo(Life(), handle->Value(), to, kSwitchSeconds, [handle](float value) {
+      handle->SetValue(value);
+    }).SetTarget(handle->Object());
+    ShowSwitch(*handle, to < 0.5f);
+  }));
+}
+
+void KitShowcase::ShowSwitch(engine::Scrollbar& bar, bool on) {
+  engine::SceneObject& object = bar.Object();
+  object.At("img_on").SetActive(on);
+  object.At("text_on").SetActive(on);
+  object.At("text_off").SetActive(!on);
+}
+
+void KitShowcase::AddGold(int amount) {
+  m_Gold = std::min(m_Gold + amount, m_Goal);
+  ShowGold();
+}
+
+void KitShowcase::ShowGold() {
+  const auto goal = static_cast<float>(std::max(m_Goal, 1));
+  m_Bar->SetValue(static_cast<float>(m_Gold) / goal);
+  m_Bar->Object().Get<engine::Text>("label").SetText(core::Format(
+      m_Localization->GetString("Kit.Progress"), core::ToText(m_Gold, "N0"), core::ToText(m_Goal, "N0")));
+  m_Note->SetText(m_Gold >= m_Goal ? m_Localization->GetString("Kit.ReadyToCashOut")
+                                   : core::Format(m_Localization->GetString("Kit.MoreToCashOut"),
+                                                  core::ToText(m_Goal - m_Gold, "N0")));
+}
+
+void KitShowcase::OpenPopup() {
+  m_Popup->SetActive(true);
+  auto& fade = m_Popup->GetOrAdd<engine::CanvasGroup>();
+  fade.SetAlpha(0);
+  engine::FadeTo(fade, 1, kPopupSeconds / 2).SetTarget(*m_Popup);
+  m_Panel->GetTransform().SetLocalScale(kPopupStartScale);
+  engine::ScaleTo(*m_Panel, 1, kPopupSeconds).SetEase(engine::Ease::OutBack);
+}
+
+void KitShowcase::ClosePopup() {
+  engine::KillTweensOf(*m_Popup, /*complete=*/true);
+  engine::KillTweensOf(*m_Panel, /*complete=*/true);
+  m_Popup->SetActive(false);
+}
+
+}  // namespace ui

@@ -1,0 +1,179 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+#include "app/Program.h"
+#include "engine/Engine.h"
+#include "engine/scene/World.h"
+#include "engine/ui/InputField.h"
+#include "tests/support/TempDir.h"
+#include "tools/driver/Driver.h"
+#include "ui/KitShowcase.h"
+
+namespace driver {
+namespace {
+
+using core::Json;
+using ::testing::HasSubstr;
+
+class DriverTest : public ::testing::Test {
+ protected:
+  static app::ProgramOptions Options(const tests::TempDir& dataDir) {
+    app::ProgramOptions options;
+    options.dataDir = dataDir.Path();
+    options.size = {1080, 1920};
+    return options;
+  }
+
+  /// Runs a command that must succeed.
+  Json Ok(std::string_view line) {
+    const auto answer = driver.Run(line);
+    EXPECT_TRUE(answer && (*answer)["ok"].AsBool())
+        << line << " answered " << (answer ? answer->Dump() : "nothing");
+    return answer ? *answer : Json();
+  }
+  /// Runs a command that must fail, and answers its error.
+  std::string Error(std::string_view line) {
+    const auto answer = driver.Run(line);
+    if (!answer || (*answer)["ok"].AsBool()) {
+      ADD_FAILURE() << line << " answered " << (answer ? answer->Dump() : "nothing");
+      return {};
+    }
+    return (*answer)["error"].AsString();
+  }
+
+  /// The words of every visible text.
+  std::vector<std::string> Words() {
+    std::vector<std::string> words;
+    for (const Json& text : Ok("texts")["texts"].Items()) words.push_back(text["text"].AsString());
+    return words;
+  }
+
+  ui::KitShowcase& Showcase() {
+    return *driver.GetProgram().GetEngine().GetWorld().FindFirst<ui::KitShowcase>();
+  }
+
+  tests::TempDir dataDir;
+  Driver driver{Options(dataDir), 7};
+};
+
+TEST_F(DriverTest, StepsTheClockAndAnswersEachCommandWithOneObject) {
+  EXPECT_FALSE(driver.Run("").has_value());
+  EXPECT_FALSE(driver.Run("# a remark").has_value());
+
+  const Json stepped = Ok("step 0.5");
+  EXPECT_EQ(stepped["frames"].AsInt(), 30);
+  EXPECT_NEAR(driver.GetClock().Seconds(), 0.5, 1e-9);
+
+  const Json state = Ok("state");
+  EXPECT_TRUE(state["forms"].IsArray());
+  EXPECT_FALSE(driver.AnyFailed());
+}
+
+TEST_F(DriverTest, AFaultyCommandFailsWithAMessageAndTheNextOneRunsAsUsual) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"fly", "unknown command 'fly'"},
+      {"step", "usage: step SECONDS"},
+      {"step soon", "SECONDS must be a number"},
+      {"step -1", "between 0 and"},
+      {"tap", "usage: tap"},
+      {"tap Nowhere/button", "no open form or scene object 'Nowhere'"},
+      {"tap KitDemo/ghost", "has no child or id 'ghost'"},
+      {"drag 1 2 3", "usage: drag X Y X Y"},
+      {"wait SettingForm 0.1", "SettingForm did not open within 0.1 seconds"},
+      {"type hello", "nothing takes typed text"},
+      {"board", "level screen"},
+      {"solve 3", "level screen"},
+      {"ad reward", "level screen"},
+  };
+  for (const auto& [line, message] : cases) EXPECT_THAT(Error(line), HasSubstr(message)) << line;
+  EXPECT_TRUE(driver.AnyFailed());
+  Ok("step 0.1");
+}
+
+TEST_F(DriverTest, TapsReachTheTopmostControlOnly) {
+  Ok("step 0.5");
+  const int gold = Showcase().Gold();
+  const Json tapped = Ok("tap KitDemo/play");
+  EXPECT_THAT(tapped["reached"].AsString(), HasSubstr("KitDemo/popup/panel/play"));
+  EXPECT_EQ(Showcase().Gold(), gold + ui::KitShowcase::kPlayGold);
+
+  // The dim backdrop covers the button behind the popup: the tap lands on it and fails.
+  EXPECT_THAT(Error("tap KitDemo/reopen"), HasSubstr("covered by KitDemo/popup/dim"));
+  EXPECT_TRUE(Showcase().IsPopupOpen());
+
+  Ok("back");
+  EXPECT_FALSE(Showcase().IsPopupOpen());
+  EXPECT_THAT(Error("tap KitDemo/play"), HasSubstr("hidden"));
+  Ok("tap KitDemo/reopen");
+  EXPECT_TRUE(Showcase().IsPopupOpen());
+}
+
+TEST_F(DriverTest, TextsFollowTheLanguageAndTheCulture) {
+  Ok("step 0.5");
+  Ok("tap KitDemo/play");
+  EXPECT_THAT(Words(),
+              ::testing::IsSupersetOf({"Settings", "Play", "3,700/20,000", "16,300 more to cash out"}));
+
+  Ok("tap KitDemo/portuguese");
+  EXPECT_EQ(Showcase().GetLanguage(), framework::Language::PortugueseBrazil);
+  EXPECT_THAT(Words(), ::testing::IsSupersetOf(
+                           {"Configurações", "Jogar", "3.700/20.000", "Faltam 16.300 para sacar"}));
+}
+
+TEST_F(DriverTest, ListsTheButtonsWithTheirRectanglesFromTheTopLeft) {
+  Ok("step 0.5");
+  const Json buttons = Ok("buttons")["buttons"];
+  const Json* play = nullptr;
+  for (const Json& button : buttons.Items()) {
+    if (button.Has("id") && button["id"].AsString() == "play") play = &button;
+  }
+  ASSERT_NE(play, nullptr) << buttons.Dump();
+  EXPECT_EQ((*play)["label"].AsString(), "Play");
+  EXPECT_TRUE((*play)["interactable"].AsBool());
+
+  // Tapping the middle of the reported rectangle by its coordinates reaches the same button.
+  const Json& rect = (*play)["rect"];
+  const int x = rect[0].AsInt() + rect[2].AsInt() / 2;
+  const int y = rect[1].AsInt() + rect[3].AsInt() / 2;
+  const int gold = Showcase().Gold();
+  Ok("tap " + std::to_string(x) + " " + std::to_string(y));
+  EXPECT_EQ(Showcase().Gold(), gold + ui::KitShowcase::kPlayGold);
+}
+
+TEST_F(DriverTest, TypesIntoTheFocusedInputLiterally) {
+  Ok("step 0.5");
+  Ok("tap KitDemo/popup/panel/input");
+  Ok("type Ana <b>Maria</b>");
+  auto* field = driver.GetProgram().GetEngine().GetWorld().FindFirst<engine::InputField>();
+  ASSERT_NE(field, nullptr);
+  EXPECT_EQ(field->Value(), "Ana <b>Maria</b>");
+  EXPECT_THAT(Words(), ::testing::Contains("Ana <b>Maria</b>"));
+}
+
+TEST_F(DriverTest, WritesAShotOfTheFrame) {
+  Ok("step 0.5");
+  const std::string file = dataDir / "shots/kit.png";
+  const Json answer = Ok("shot " + file);
+  EXPECT_EQ(answer["size"].Dump(), "[1080,1920]");
+  std::ifstream png(file, std::ios::binary);
+  char signature[8] = {};
+  png.read(signature, sizeof signature);
+  EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+  EXPECT_GT(std::filesystem::file_size(file), 10'000u);
+}
+
+TEST_F(DriverTest, RunsAStreamOfLinesAndExitsWithOneWhenACommandFailed) {
+  std::istringstream in("step 0.1\n\nstate\nfly\nstep 0.1\n");
+  std::ostringstream out;
+  EXPECT_EQ(driver.RunAll(in, out), 1);
+  std::istringstream lines(out.str());
+  std::vector<bool> oks;
+  for (std::string line; std::getline(lines, line);) oks.push_back(Json::Parse(line)["ok"].AsBool());
+  EXPECT_EQ(oks, (std::vector<bool>{true, true, false, true}));
+}
+
+}  // namespace
+}  // namespace driver

@@ -1,0 +1,84 @@
+// The real game without a display, on a stepped clock: it reads one command a line and answers each with
+// one line of JSON. Flow tests call it in-process; goldlink-driver puts it on standard input and output.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/ProgramOptions.h"
+#include "core/Clock.h"
+#include "core/Json.h"
+#include "core/Random.h"
+#include "engine/Geometry.h"
+
+namespace app {
+class Program;
+}
+namespace engine {
+class SceneObject;
+}  // namespace engine
+
+namespace driver {
+
+class Driver {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 60;
+  static constexpr double kDefaultWaitSeconds = 30;
+  /// A single step or wait runs no longer than this, so that a typing slip cannot hang a test.
+  static constexpr double kLongestStepSeconds = 3600;
+
+  /// Without a seed, chance is seeded by the system.
+  explicit Driver(app::ProgramOptions options, std::optional<std::uint64_t> seed = std::nullopt);
+  ~Driver();
+  Driver(const Driver&) = delete;
+  Driver& operator=(const Driver&) = delete;
+
+  /// Runs one command and answers {"ok":true,...} or {"ok":false,"error":"..."}. A blank line or one that
+  /// starts with '#' answers nothing (null).
+  std::optional<core::Json> Run(std::string_view line);
+
+  /// Runs every line of `in`, answering on `out`; then 1 if a command failed, else 0.
+  int RunAll(std::istream& in, std::ostream& out);
+
+  bool AnyFailed() const { return m_Failed; }
+  app::Program& GetProgram() { return *m_Program; }
+  core::SteppedClock& GetClock() { return m_Clock; }
+
+ private:
+  using Words = std::vector<std::string>;
+
+  core::Json Execute(const std::string& command, const Words& words, std::string_view rest);
+
+  core::Json Step(const Words& words);
+  core::Json Wait(const Words& words);
+  core::Json State();
+  core::Json Tap(const Words& words);
+  core::Json Drag(const Words& words);
+  core::Json Type(std::string_view text);
+  core::Json Back();
+  core::Json Texts();
+  core::Json Buttons();
+  core::Json Shot(const Words& words);
+
+  void StepFrames(int frames);
+  /// From layout units from the top left to the engine's screen points, and back.
+  engine::Vec2 FromTopLeft(engine::Vec2 point) const;
+  core::Json Rectangle(const engine::SceneObject& object) const;
+  /// The form's class name and its path below the form, or else the object's path in the scene.
+  std::string PathOf(const engine::SceneObject& object) const;
+  /// A form's class name, or the name of an object at the root, then a child path or an id.
+  engine::SceneObject& Find(std::string_view target) const;
+  core::Json PressAt(engine::Vec2 screenPoint);
+
+  core::SteppedClock m_Clock;
+  core::Random m_Random;
+  std::unique_ptr<app::Program> m_Program;
+  bool m_Failed = false;
+};
+
+}  // namespace driver
