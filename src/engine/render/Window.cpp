@@ -7,6 +7,10 @@
 #include <vector>
 
 #include <SDL.h>
+
+#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
+#include <sanitizer/lsan_interface.h>
+#endif
 #include <fmt/core.h>
 #include <glm/common.hpp>
 
@@ -44,6 +48,14 @@ Uint8 Byte(float value) {
 [[noreturn]] void Fail(std::string_view what) {
   throw std::runtime_error(fmt::format("{0}: {1}", what, SDL_GetError()));
 }
+
+/// The display and GL libraries keep some of what they set up until the process ends, which the leak checker
+/// of a sanitized build would report.
+struct SystemLibraries {
+#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
+  __lsan::ScopedDisabler disabler;
+#endif
+};
 
 struct GpuPage {
   TexturePointer texture;
@@ -141,6 +153,7 @@ struct Window::State {
 };
 
 Window::Window(const std::string& title, Vec2 size) : m_State(std::make_unique<State>()) {
+  const SystemLibraries calls;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display");
   State& state = *m_State;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -203,6 +216,7 @@ Vec2 Window::ToScreen(Vec2 windowPoint, Vec2 screenSize) const {
 }
 
 void Window::Show(const DrawList& drawList) {
+  const SystemLibraries calls;
   State& state = *m_State;
   const auto colour = [](const Color& c) { return SDL_Color{Byte(c.r), Byte(c.g), Byte(c.b), 255}; };
   state.background = colour(drawList.background);
@@ -241,6 +255,7 @@ void Window::Show(const DrawList& drawList) {
 }
 
 Bitmap Window::Capture() const {
+  const SystemLibraries calls;
   State& state = *m_State;
   const Vec2 size = PixelSize();
   Bitmap pixels(static_cast<int>(size.x), static_cast<int>(size.y));

@@ -10,21 +10,11 @@
 #include "tests/engine/support/EngineTest.h"
 #include "tests/engine/support/KitScene.h"
 
-#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
-#include <sanitizer/lsan_interface.h>
-#define GOLDLINK_LSAN 1
-#endif
-
 namespace engine {
 namespace {
 
 class WindowTest : public EngineTest {
  protected:
-#ifdef GOLDLINK_LSAN
-  // The system's display and GL libraries keep a few allocations until the process ends.
-  __lsan::ScopedDisabler m_SystemLibraries;
-#endif
-
   std::unique_ptr<Window> Open(Vec2 size) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return nullptr;
     try {

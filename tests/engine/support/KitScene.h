@@ -14,7 +14,11 @@ inline constexpr const char* kKitScene = R"(
     <Image sprite="Backdrop/hills" nativeSize="true" anchor="bottom" pivot="bottom"/>
     <Image name="dim" color="#00000066" stretch="0"/>
     <Image name="panel" sprite="Kit/panel" size="880,1100">
-      <Image name="ribbon" sprite="Kit/ribbon_green" anchor="top" pos="0,-10" size="640,170"/>
+      <Image name="ribbon" sprite="Kit/ribbon_green" anchor="top" pos="0,-10" size="640,170">
+        <Text name="title" text="Level 12" style="RibbonLabel" stretch="30"/>
+      </Image>
+      <Text name="note" text="Clear the board to win <color=#FF9F1C>250</color> gold!" style="Body"
+            pos="0,360" size="760,80"/>
       <Image name="track" sprite="Kit/track" pos="0,260" size="700,56">
         <Image name="fill" sprite="Kit/fill_green" fill="left" fillAmount="0.6" stretch="6"/>
       </Image>
@@ -28,8 +32,11 @@ inline constexpr const char* kKitScene = R"(
           <Image sprite="Kit/card_blue" pos="${i * 230 - 230},0" size="200,180"/>
         </Repeat>
       </Node>
-      <Image name="play" sprite="Kit/button_green" pos="-200,-430" size="340,150"/>
+      <Image name="play" sprite="Kit/button_green" pos="-200,-430" size="340,150">
+        <Text text="Play" style="ButtonLabel" stretch="20"/>
+      </Image>
       <Image name="ad" sprite="Kit/button_orange" pos="200,-430" size="340,150">
+        <Text text="x2" style="ButtonLabel" stretch="20"/>
         <Image sprite="Kit/play_badge" nativeSize="true" anchor="top-right" pos="-20,10"/>
       </Image>
       <Image name="home" sprite="Kit/button_grey" grey="true" anchor="top-right" pos="-60,-60" size="110,110"/>
