@@ -46,7 +46,8 @@ void KitShowcase::Load(engine::Properties& properties) {
   properties.Require("play", m_Play);
   properties.Require("claim", m_Claim);
   properties.Require("close", m_Close);
-  properties.Require("reopen", m_Reopen);
+  properties.Read("openers", m_Openers);
+  properties.Read("counter", m_Counter);
   properties.Read("gold", m_Gold);
   properties.Read("goal", m_Goal);
 }
@@ -70,7 +71,7 @@ void KitShowcase::OnStart() {
   Life().Hold(m_Play->OnClick([this] { AddGold(kPlayGold); }));
   Life().Hold(m_Claim->OnClick([this] { AddGold(kClaimGold); }));
   Life().Hold(m_Close->OnClick([this] { ClosePopup(); }));
-  Life().Hold(m_Reopen->OnClick([this] { OpenPopup(); }));
+  for (const auto& opener : m_Openers) Life().Hold(opener->OnClick([this] { OpenPopup(); }));
 
   // Every text whose words are a key of the dictionary shows that key's string.
   SetLanguage(m_Language);
@@ -139,6 +140,7 @@ void KitShowcase::ShowGold() {
   m_Bar->SetValue(static_cast<float>(m_Gold) / goal);
   m_Bar->Object().Get<engine::Text>("label").SetText(core::Format(
       m_Localization->GetString("Kit.Progress"), core::ToText(m_Gold, "N0"), core::ToText(m_Goal, "N0")));
+  if (m_Counter.Get()) m_Counter->SetText(core::ToText(m_Gold, "N0"));
   m_Note->SetText(m_Gold >= m_Goal ? m_Localization->GetString("Kit.ReadyToCashOut")
                                    : core::Format(m_Localization->GetString("Kit.MoreToCashOut"),
                                                   core::ToText(m_Goal - m_Gold, "N0")));

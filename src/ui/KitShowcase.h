@@ -64,7 +64,8 @@ class KitShowcase final : public engine::Component {
   engine::Handle<engine::Button> m_Play;
   engine::Handle<engine::Button> m_Claim;
   engine::Handle<engine::Button> m_Close;
-  engine::Handle<engine::Button> m_Reopen;
+  std::vector<engine::Handle<engine::Button>> m_Openers;
+  engine::Handle<engine::Text> m_Counter;
   engine::Handle<framework::LocalizationComponent> m_Localization;
 
   /// The texts that show a dictionary string, with its key.

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -38,8 +39,9 @@ using engine::Vec2;
 /// The frames that a drag takes from its first point to its last.
 constexpr int kDragFrames = 12;
 
-/// Commands that wait for parts of the game which this build does not have yet.
-constexpr std::string_view kNotYet[] = {"board", "solve", "ad"};
+/// Commands that wait for parts of the game which this build does not have yet, and what they need.
+constexpr std::pair<std::string_view, std::string_view> kNotYet[] = {
+    {"board", "the level screen"}, {"solve", "the level screen"}, {"ad", "the stand-in for ads"}};
 
 class CommandError : public std::runtime_error {
  public:
