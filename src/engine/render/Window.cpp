@@ -118,12 +118,18 @@ struct Window::State {
       if (page.texture && page.version == cache.PageVersion(index)) continue;
       const Bitmap& pixels = cache.Page(index);
       if (!page.texture) {
+        page.version = 0;
         page.texture.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
                                              SDL_TEXTUREACCESS_STATIC, pixels.Width(), pixels.Height()));
         if (!page.texture) Fail("An atlas page cannot be made");
       }
-      SDL_UpdateTexture(page.texture.get(), nullptr, pixels.Row(0),
-                        pixels.Width() * static_cast<int>(sizeof(Pixel)));
+      // Only what was packed since the last upload goes across.
+      const PixelRect changed = page.version == 0 ? pixels.Area() : cache.ChangedSince(index, page.version);
+      if (changed.width > 0 && changed.height > 0) {
+        const SDL_Rect area{changed.x, changed.y, changed.width, changed.height};
+        SDL_UpdateTexture(page.texture.get(), &area, pixels.Row(changed.y) + changed.x,
+                          pixels.Width() * static_cast<int>(sizeof(Pixel)));
+      }
       page.version = cache.PageVersion(index);
     }
   }
