@@ -40,7 +40,9 @@ struct TextLayout {
   bool overflows = false;
 };
 
-/// `emptySize` is the font size that gives an empty text its line.
+/// Lines break at line breaks and, when wrapping, after spaces, or inside a word that is wider than the box.
+/// A text that does not fit shrinks as a whole to the largest scale that fits, but not below `minScale`; a
+/// single line fits a box one font size high. `emptySize` is the font size that gives an empty text its line.
 TextLayout LayOutText(const std::vector<StyledCharacter>& characters, const Font& font, const Rect& box,
                       const TextOptions& options, float emptySize);
 

@@ -89,6 +89,16 @@ TEST_F(TextTest, DrawsShadowOutlineAndLettersOverGlyphPictures) {
   EXPECT_NEAR(quads[2].first.min.x, quads[4].first.min.x - 4, 0.5f);
   EXPECT_NEAR(quads[2].first.max.y, quads[4].first.max.y + 4, 0.5f);
 
+  // A bend places each character, and the layout stays.
+  label.SetBend([](std::size_t index, const PlacedCharacter&) {
+    return Affine::From({0, 10.f * static_cast<float>(index)}, 0, {1, 1});
+  });
+  const auto bent = Quads(label.GetMesh(1));
+  EXPECT_FLOAT_EQ(bent[4].first.min.y, quads[4].first.min.y);
+  EXPECT_FLOAT_EQ(bent[5].first.min.y, quads[5].first.min.y + 10);
+  EXPECT_EQ(label.LayoutCount(), 1);
+  label.SetBend({});
+
   // The glyphs are drawn for the output's scale: twice as many pixels at twice the resolution.
   const Picture* sharp = label.GetMesh(2).Parts()[4].paint.picture;
   const Picture* coarse = label.GetMesh(1).Parts()[4].paint.picture;
