@@ -74,8 +74,9 @@ TEST(ProgramWindowTest, ShowsTheFirstSceneAndTakesTheMouse) {
   }
   EXPECT_EQ(showcase.Gold(), gold + ui::KitShowcase::kPlayGold);
 
-  // What the window shows is what a screenshot of the same frame shows: the scene, not an empty frame.
-  const engine::Bitmap& frame = program.GetRenderer().Capture(window.PixelSize());
+  // The window shows the scene, not an empty frame: sky at the top, hills at the bottom.
+  window.Show(program.GetRenderer().BuildDrawList(window.PixelSize()));
+  const engine::Bitmap frame = window.Capture();
   ASSERT_EQ(frame.Width(), 540);
   const engine::Pixel sky = frame.At(20, 20);
   const engine::Pixel hills = frame.At(270, 950);
