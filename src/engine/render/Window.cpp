@@ -118,12 +118,18 @@ struct Window::State {
       if (page.texture && page.version == cache.PageVersion(index)) continue;
       const Bitmap& pixels = cache.Page(index);
       if (!page.texture) {
+        page.version = 0;
         page.texture.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
                                              SDL_TEXTUREACCESS_STATIC, pixels.Width(), pixels.Height()));
         if (!page.texture) Fail("An atlas page cannot be made");
       }
-      SDL_UpdateTexture(page.texture.get(), nullptr, pixels.Row(0),
-                        pixels.Width() * static_cast<int>(sizeof(Pixel)));
+      // Only what was packed since the last upload goes across.
+      const PixelRect changed = page.version == 0 ? pixels.Area() : cache.ChangedSince(index, page.version);
+      if (changed.width > 0 && changed.height > 0) {
+        const SDL_Rect area{changed.x, changed.y, changed.width, changed.height};
+        SDL_UpdateTexture(page.texture.get(), &area, pixels.Row(changed.y) + changed.x,
+                          pixels.Width() * static_cast<int>(sizeof(Pixel)));
+      }
       page.version = cache.PageVersion(index);
     }
   }
@@ -153,7 +159,7 @@ struct Window::State {
 };
 
 Window::Window(const std::string& title, Vec2 size) : m_State(std::make_unique<State>()) {
-  const SystemLibraries calls;
+  [[maybe_unused]] const SystemLibraries calls;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display");
   State& state = *m_State;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -216,7 +222,7 @@ Vec2 Window::ToScreen(Vec2 windowPoint, Vec2 screenSize) const {
 }
 
 void Window::Show(const DrawList& drawList) {
-  const SystemLibraries calls;
+  [[maybe_unused]] const SystemLibraries calls;
   State& state = *m_State;
   const auto colour = [](const Color& c) { return SDL_Color{Byte(c.r), Byte(c.g), Byte(c.b), 255}; };
   state.background = colour(drawList.background);
@@ -255,7 +261,7 @@ void Window::Show(const DrawList& drawList) {
 }
 
 Bitmap Window::Capture() const {
-  const SystemLibraries calls;
+  [[maybe_unused]] const SystemLibraries calls;
   State& state = *m_State;
   const Vec2 size = PixelSize();
   Bitmap pixels(static_cast<int>(size.x), static_cast<int>(size.y));
