@@ -29,7 +29,7 @@ bool HasDisplay() {
   return (x11 && *x11) || (wayland && *wayland);
 }
 
-TEST(ProgramWindowTest, ShowsTheFirstSceneAndTakesTheMouse) {
+TEST(ProgramWindowTest, ShowsTheFirstSceneAndFollowsTheMouseTheKeysAndTheSize) {
   if (!HasDisplay()) GTEST_SKIP() << "There is no display; scripts/test runs this under Xvfb.";
 
   engine::Window window("Goldlink", {540, 960});
