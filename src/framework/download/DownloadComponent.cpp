@@ -22,7 +22,21 @@ void DownloadComponent::Load(engine::Properties& properties) {
 
 void DownloadComponent::AddDownload(engine::Lifetime& owner, Download download) {
   if (IsShutDown()) return;
-  const engine::LifetimeToken token = owner.Token();
+  m_Waiting.push_back(Waiting{owner.Token(), std::move(download)});
+  StartWaiting();
+}
+
+void DownloadComponent::StartWaiting() {
+  while (!m_Waiting.empty() && m_Client->PendingCount() < kAtOnce) {
+    Waiting waiting = std::move(m_Waiting.front());
+    m_Waiting.pop_front();
+    if (waiting.owner.IsAlive()) Start(std::move(waiting));
+  }
+}
+
+void DownloadComponent::Start(Waiting waiting) {
+  const engine::LifetimeToken token = waiting.owner;
+  Download& download = waiting.download;
   HttpRequest request{.uri = download.uri,
                       .timeoutSeconds = m_TimeoutSeconds,
                       .idleTimeout = true,
@@ -65,10 +79,12 @@ void DownloadComponent::OnStep(float /*elapseSeconds*/, float /*realElapseSecond
     return true;
   });
   m_Client->Poll(engine::Time().realNow);
+  StartWaiting();
 }
 
 void DownloadComponent::OnShutdown() {
   m_Client->CancelAll();
+  m_Waiting.clear();
   m_Owners.clear();
 }
 

@@ -2,12 +2,14 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/task/Lifetime.h"
 #include "framework/FrameworkComponent.h"
 
 namespace framework {
@@ -26,6 +28,8 @@ struct Download {
 
 class DownloadComponent final : public FrameworkComponent {
  public:
+  static constexpr std::size_t kAtOnce = 4;
+
   DownloadComponent();
   ~DownloadComponent() override;
 
@@ -40,8 +44,17 @@ class DownloadComponent final : public FrameworkComponent {
   void OnStep(float elapseSeconds, float realElapseSeconds) override;
   void OnShutdown() override;
 
+  struct Waiting {
+    engine::LifetimeToken owner;
+    Download download;
+  };
+
+  void Start(Waiting waiting);
+  void StartWaiting();
+
   std::unique_ptr<HttpClient> m_Client;
-  std::vector<std::pair<int, engine::LifetimeToken>> m_Owners;
+  std::deque<Waiting> m_Waiting;                                ///< Beyond those under way.
+  std::vector<std::pair<int, engine::LifetimeToken>> m_Owners;  ///< Of those under way.
   float m_TimeoutSeconds = 30;
 };
 

@@ -1,7 +1,10 @@
 #include "framework/web_request/WebRequestRetryForm.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tweening.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "framework/Framework.h"
 #include "framework/base/ShutDownEventArgs.h"
@@ -9,6 +12,13 @@
 #include "framework/localization/LocalizationComponent.h"
 
 namespace framework {
+namespace {
+
+constexpr float kPopSeconds = 0.3f;
+constexpr float kPopStartScale = 0.85f;
+constexpr float kFadeSeconds = 0.2f;
+
+}  // namespace
 
 void WebRequestRetryForm::Show() {
   if (!m_Shown) {
@@ -20,7 +30,28 @@ void WebRequestRetryForm::Show() {
     }));
     m_Shown = true;
   }
+  const bool wasShown = Object().IsActiveSelf();
   SetActive(true);
+  if (!wasShown) PopIn();
+}
+
+// The dim fades in and the rest grows about the centre, on real time: the game may be paused meanwhile.
+void WebRequestRetryForm::PopIn() {
+  if (auto* group = Object().TryGet<engine::CanvasGroup>()) {
+    group->SetAlpha(0);
+    engine::FadeTo(*group, 1, kFadeSeconds).SetRealTime();
+  }
+  for (const auto& child : Object().Children()) {
+    if (child->Name() == "dim") continue;
+    engine::KillTweensOf(*child, /*complete=*/true);
+    engine::Transform& transform = child->GetTransform();
+    const engine::Vec2 position = transform.LocalPosition();
+    const engine::Vec2 scale = transform.LocalScale();
+    transform.SetLocalPosition(position * kPopStartScale);
+    transform.SetLocalScale(scale * kPopStartScale);
+    engine::LocalMoveTo(*child, position, kPopSeconds).SetEase(engine::Ease::OutBack).SetRealTime();
+    engine::ScaleTo(*child, scale, kPopSeconds).SetEase(engine::Ease::OutBack).SetRealTime();
+  }
 }
 
 }  // namespace framework

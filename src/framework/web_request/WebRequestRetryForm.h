@@ -8,11 +8,13 @@ namespace framework {
 
 class WebRequestRetryForm final : public engine::Component {
  public:
-  /// Nothing hides it again; its button fires ShutDownEventArgs.
+  /// Fills its texts the first time. Nothing hides it again; its button fires ShutDownEventArgs.
   void Show();
   bool IsShown() const { return m_Shown; }
 
  private:
+  void PopIn();
+
   bool m_Shown = false;
 };
 

@@ -78,5 +78,16 @@ TEST_F(DownloadComponentTest, TimesOutWhenNothingArrivesAndEndsWithItsOwner) {
   EXPECT_THAT(notes, ElementsAre("failed: Timeout"));
 }
 
+TEST_F(DownloadComponentTest, OnlyAFewAreUnderWayAtOnce) {
+  server.SetReply({.hang = true});
+  for (int i = 0; i < 6; ++i) downloads->AddDownload(owner, Fetch("pack" + std::to_string(i) + ".dat"));
+  Pump(2);
+  EXPECT_EQ(server.Requests().size(), DownloadComponent::kAtOnce);
+  Step(31);  // the first ones time out, and the rest start
+  Pump(2);
+  EXPECT_EQ(notes.size(), DownloadComponent::kAtOnce);
+  EXPECT_EQ(server.Requests().size(), 6u);
+}
+
 }  // namespace
 }  // namespace framework

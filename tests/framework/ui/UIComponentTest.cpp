@@ -40,8 +40,8 @@ class ProbeForm final : public FormLogic {
   void OnOpen(const UserData& userData) override {
     FormLogic::OnOpen(userData);
     Note("open " + *userData.As<std::string>());
-    Listen<PingEvent>([this] { Note("ping"); });
     if (Object().Name() == closeOnOpen) UI().CloseForm(*this);
+    Listen<PingEvent>([this] { Note("ping"); });  // after its own closing, for that form
   }
   void OnClose(bool isShutdown, const UserData& userData) override {
     FormLogic::OnClose(isShutdown, userData);
