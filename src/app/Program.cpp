@@ -44,7 +44,6 @@ Program::Program(core::Clock& clock, core::Random& random, ProgramOptions option
                                               });
   framework::RegisterFrameworkComponents(m_Engine->GetComponentRegistry());
   RegisterGameComponents(m_Engine->GetComponentRegistry());
-  m_Renderer = std::make_unique<engine::Renderer>(m_Engine->GetWorld());
 
   m_Engine->GetTemplates().Load(std::string(kFirstScene))->Instantiate();
   core::Log::Info("Showing {0}.", kFirstScene);
@@ -52,8 +51,11 @@ Program::Program(core::Clock& clock, core::Random& random, ProgramOptions option
 
 Program::~Program() {
   framework::Framework::Shutdown(framework::ShutdownType::Quit);
-  m_Renderer.reset();
   m_Engine.reset();
+}
+
+engine::Renderer& Program::GetRenderer() {
+  return m_Engine->GetRenderer();
 }
 
 void Program::Step() {

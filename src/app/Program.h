@@ -1,5 +1,5 @@
 // The game's wiring, which the window and the driver share: the engine on a given clock and generator,
-// the components that layouts can name, the first scene and the renderer.
+// the components that layouts can name, and the first scene.
 #pragma once
 
 #include <memory>
@@ -35,13 +35,12 @@ class Program {
   void Step();
 
   engine::Engine& GetEngine() { return *m_Engine; }
-  engine::Renderer& GetRenderer() { return *m_Renderer; }
+  engine::Renderer& GetRenderer();
   const ProgramOptions& Options() const { return m_Options; }
 
  private:
   ProgramOptions m_Options;
   std::unique_ptr<engine::Engine> m_Engine;
-  std::unique_ptr<engine::Renderer> m_Renderer;
 };
 
 /// Lets layouts name the game's own components.

@@ -8,6 +8,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GridLayout.h"
+#include "engine/ui/HoleMask.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LineLayout.h"
@@ -26,7 +27,7 @@ namespace engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<Camera>();
-  registry.Add<Graphic, Image, Canvas, CanvasGroup, RectMask>();
+  registry.Add<Graphic, Image, HoleMask, Canvas, CanvasGroup, RectMask>();
   registry.Add<Text>();
   registry.Add<Button, Toggle, ToggleGroup, Slider, Scrollbar, PointerTrigger, ScrollView, Dropdown,
                InputField>();

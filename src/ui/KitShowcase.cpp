@@ -13,6 +13,7 @@
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerTrigger.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
@@ -46,7 +47,10 @@ void KitShowcase::Load(engine::Properties& properties) {
   properties.Require("play", m_Play);
   properties.Require("claim", m_Claim);
   properties.Require("close", m_Close);
-  properties.Require("reopen", m_Reopen);
+  properties.Read("openers", m_Openers);
+  properties.Read("counter", m_Counter);
+  properties.Read("loading", m_Loading);
+  properties.Read("toast", m_Toast);
   properties.Read("gold", m_Gold);
   properties.Read("goal", m_Goal);
 }
@@ -70,7 +74,7 @@ void KitShowcase::OnStart() {
   Life().Hold(m_Play->OnClick([this] { AddGold(kPlayGold); }));
   Life().Hold(m_Claim->OnClick([this] { AddGold(kClaimGold); }));
   Life().Hold(m_Close->OnClick([this] { ClosePopup(); }));
-  Life().Hold(m_Reopen->OnClick([this] { OpenPopup(); }));
+  for (const auto& opener : m_Openers) Life().Hold(opener->OnClick([this] { OpenPopup(); }));
 
   // Every text whose words are a key of the dictionary shows that key's string.
   SetLanguage(m_Language);
@@ -79,6 +83,12 @@ void KitShowcase::OnStart() {
   }
   Localize();
   OpenPopup();
+  if (m_Loading.Get()) {
+    engine::ValueTo(Life(), 0.f, 1.f, kLoadingSeconds, [this](float amount) { ShowLoading(amount); })
+        .SetEase(engine::Ease::Linear)
+        .SetLoops(-1)
+        .SetTarget(*m_Loading);
+  }
 }
 
 void KitShowcase::OnUpdate() {
@@ -132,6 +142,23 @@ void KitShowcase::ShowSwitch(engine::Scrollbar& bar, bool on) {
 void KitShowcase::AddGold(int amount) {
   m_Gold = std::min(m_Gold + amount, m_Goal);
   ShowGold();
+  ShowToast(core::Format(m_Localization->GetString("Kit.GoldAdded"), core::ToText(amount, "N0")));
+}
+
+void KitShowcase::ShowLoading(float amount) {
+  m_Loading->Get<engine::Image>("fill").SetFillAmount(amount);
+  const engine::Rect fill = m_Loading->At("fill").GetTransform().WorldRect();
+  m_Loading->At("glow").GetTransform().SetWorldPosition(
+      {fill.min.x + fill.Width() * amount, fill.Centre().y});
+}
+
+void KitShowcase::ShowToast(const std::string& text) {
+  if (!m_Toast.Get()) return;
+  m_Toast->Get<engine::Text>("text").SetText(text);
+  m_Toast->SetActive(true);
+  m_ToastClose.Kill();
+  m_ToastClose =
+      engine::DelayedCall(Life(), kToastSeconds, [this] { m_Toast->SetActive(false); }).SetRealTime();
 }
 
 void KitShowcase::ShowGold() {
@@ -139,6 +166,7 @@ void KitShowcase::ShowGold() {
   m_Bar->SetValue(static_cast<float>(m_Gold) / goal);
   m_Bar->Object().Get<engine::Text>("label").SetText(core::Format(
       m_Localization->GetString("Kit.Progress"), core::ToText(m_Gold, "N0"), core::ToText(m_Goal, "N0")));
+  if (m_Counter.Get()) m_Counter->SetText(core::ToText(m_Gold, "N0"));
   m_Note->SetText(m_Gold >= m_Goal ? m_Localization->GetString("Kit.ReadyToCashOut")
                                    : core::Format(m_Localization->GetString("Kit.MoreToCashOut"),
                                                   core::ToText(m_Goal - m_Gold, "N0")));

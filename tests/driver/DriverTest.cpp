@@ -47,7 +47,8 @@ class DriverTest : public ::testing::Test {
   /// The words of every visible text.
   std::vector<std::string> Words() {
     std::vector<std::string> words;
-    for (const Json& text : Ok("texts")["texts"].Items()) words.push_back(text["text"].AsString());
+    const Json answer = Ok("texts");
+    for (const Json& text : answer["texts"].Items()) words.push_back(text["text"].AsString());
     return words;
   }
 
@@ -86,7 +87,7 @@ TEST_F(DriverTest, AFaultyCommandFailsWithAMessageAndTheNextOneRunsAsUsual) {
       {"type hello", "nothing takes typed text"},
       {"board", "level screen"},
       {"solve 3", "level screen"},
-      {"ad reward", "level screen"},
+      {"ad reward", "stand-in for ads"},
   };
   for (const auto& [line, message] : cases) EXPECT_THAT(Error(line), HasSubstr(message)) << line;
   EXPECT_TRUE(driver.AnyFailed());
@@ -125,7 +126,8 @@ TEST_F(DriverTest, TextsFollowTheLanguageAndTheCulture) {
 
 TEST_F(DriverTest, ListsTheButtonsWithTheirRectanglesFromTheTopLeft) {
   Ok("step 0.5");
-  const Json buttons = Ok("buttons")["buttons"];
+  const Json answer = Ok("buttons");
+  const Json& buttons = answer["buttons"];
   const Json* play = nullptr;
   for (const Json& button : buttons.Items()) {
     if (button.Has("id") && button["id"].AsString() == "play") play = &button;

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -38,8 +39,9 @@ using engine::Vec2;
 /// The frames that a drag takes from its first point to its last.
 constexpr int kDragFrames = 12;
 
-/// Commands that wait for parts of the game which this build does not have yet.
-constexpr std::string_view kNotYet[] = {"board", "solve", "ad"};
+/// Commands that wait for parts of the game which this build does not have yet, and what they need.
+constexpr std::pair<std::string_view, std::string_view> kNotYet[] = {
+    {"board", "the level screen"}, {"solve", "the level screen"}, {"ad", "the stand-in for ads"}};
 
 class CommandError : public std::runtime_error {
  public:
@@ -137,10 +139,9 @@ Json Driver::Execute(const std::string& command, const Words& words, std::string
   if (command == "texts") return Texts();
   if (command == "buttons") return Buttons();
   if (command == "shot") return Shot(words);
-  for (const std::string_view later : kNotYet) {
+  for (const auto& [later, needs] : kNotYet) {
     if (command == later) {
-      throw CommandError(
-          fmt::format("'{0}' needs the game's level screen, which this build does not have yet", command));
+      throw CommandError(fmt::format("'{0}' needs {1}, which this build does not have yet", command, needs));
     }
   }
   throw CommandError(

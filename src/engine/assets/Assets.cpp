@@ -107,6 +107,11 @@ SpriteRef Assets::LoadSprite(std::string_view assetPath) {
   });
 }
 
+FontRef Assets::LoadFont(std::string_view assetPath) {
+  return Cached(m_Fonts, assetPath,
+                [&] { return std::make_shared<const Font>(m_Source, std::string(assetPath)); });
+}
+
 SoundRef Assets::LoadSound(std::string_view assetPath) {
   return Cached(m_Sounds, assetPath, [&] {
     return std::make_shared<const Sound>(std::string(assetPath), m_Source.Read(assetPath));

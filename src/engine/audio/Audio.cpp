@@ -113,7 +113,8 @@ VoiceId Audio::Play(SoundRef sound, const PlayOptions& options) {
 void Audio::Stop(VoiceId id, float fadeOut) {
   Voice* voice = Find(id);
   if (!voice) return;
-  if (fadeOut > 0 && voice->fade > 0) {
+  // A paused voice is silent already, and would never finish its fade.
+  if (fadeOut > 0 && voice->fade > 0 && !voice->paused) {
     voice->fadePerSecond = -1 / fadeOut;
     return;
   }

@@ -54,6 +54,10 @@ int Input::TouchCount() const {
   return static_cast<int>(m_Down.size());
 }
 
+SceneObject* Input::ObjectAt(Vec2 screenPoint) const {
+  return m_Router->HitAt(screenPoint);
+}
+
 void Input::Apply(const PointerInput& input) {
   const bool primary = input.button == PointerButton::Primary;
   const auto down = std::find(m_Down.begin(), m_Down.end(), input.id);

@@ -49,6 +49,10 @@ class Input {
   /// The fingers that are down; the mouse counts as one while its primary button is.
   int TouchCount() const;
 
+  /// The object of the topmost graphic that takes the pointer at a screen point, or null: what a press there
+  /// would reach first.
+  SceneObject* ObjectAt(Vec2 screenPoint) const;
+
   /// While off, a second finger is ignored.
   bool IsMultiTouchEnabled() const { return m_MultiTouch; }
   void SetMultiTouchEnabled(bool enabled) { m_MultiTouch = enabled; }

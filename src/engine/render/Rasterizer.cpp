@@ -26,9 +26,7 @@ Rgba Unpack(Pixel pixel) {
 }
 
 Pixel Pack(const Rgba& c) {
-  const auto byte = [](float value) {
-    return static_cast<Pixel>(std::lround(std::clamp(value, 0.f, 1.f) * 255));
-  };
+  const auto byte = [](float value) { return static_cast<Pixel>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f); };
   return byte(c.a) << 24 | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
 }
 
@@ -81,23 +79,33 @@ void DrawTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c,
   float ex[3];
   float ey[3];
   float e0[3];
-  bool topLeft[3];
   for (int i = 0; i < 3; ++i) {
     const int from = (i + 1) % 3;
     const int to = (i + 2) % 3;
     ex[i] = -(py[to] - py[from]);
     ey[i] = px[to] - px[from];
     e0[i] = -(ex[i] * px[from] + ey[i] * py[from]);
-    // A pixel on an edge belongs to one side only, so that neighbours neither gap nor overlap.
-    topLeft[i] = (py[from] == py[to] && px[to] > px[from]) || py[to] < py[from];
+    // A pixel on an edge belongs to one side only, so that neighbours neither gap nor overlap: the others'
+    // edges are moved in by a hair.
+    const bool topLeft = (py[from] == py[to] && px[to] > px[from]) || py[to] < py[from];
+    if (!topLeft) e0[i] -= area * 1e-7f;
   }
 
-  float values[3][kAttributes];
-  for (int i = 0; i < 3; ++i) {
-    const DrawVertex& vertex = *v[i];
-    const float row[kAttributes] = {vertex.uv.x,    vertex.uv.y,    vertex.color.r,
-                                    vertex.color.g, vertex.color.b, vertex.color.a};
-    std::copy_n(row, kAttributes, values[i]);
+  // Each attribute is a plane over the target: value = at0 + dx * x + dy * y.
+  float at0[kAttributes];
+  float dx[kAttributes];
+  float dy[kAttributes];
+  for (int k = 0; k < kAttributes; ++k) {
+    float values[3];
+    for (int i = 0; i < 3; ++i) {
+      const DrawVertex& vertex = *v[i];
+      const float all[kAttributes] = {vertex.uv.x,    vertex.uv.y,    vertex.color.r,
+                                      vertex.color.g, vertex.color.b, vertex.color.a};
+      values[i] = all[k];
+    }
+    at0[k] = (values[0] * e0[0] + values[1] * e0[1] + values[2] * e0[2]) / area;
+    dx[k] = (values[0] * ex[0] + values[1] * ex[1] + values[2] * ex[2]) / area;
+    dy[k] = (values[0] * ey[0] + values[1] * ey[1] + values[2] * ey[2]) / area;
   }
   const bool textured = page && (a.uv != b.uv || b.uv != c.uv || a.uv != TextureCache::WhiteUv());
 
@@ -113,47 +121,44 @@ void DrawTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c,
 
   for (int y = top; y < bottom; ++y) {
     const float cy = static_cast<float>(y) + 0.5f;
-    // The span of this row that can be inside, from each edge's crossing; the test below decides exactly.
+    // The span of this row that is inside every edge.
     float spanLeft = static_cast<float>(left);
     float spanRight = static_cast<float>(right);
     for (int i = 0; i < 3; ++i) {
       const float rest = ey[i] * cy + e0[i];
       if (ex[i] > 0) {
-        spanLeft = std::max(spanLeft, -rest / ex[i] - 1);
+        spanLeft = std::max(spanLeft, -rest / ex[i] - 0.5f);
       } else if (ex[i] < 0) {
-        spanRight = std::min(spanRight, -rest / ex[i] + 1);
+        spanRight = std::min(spanRight, -rest / ex[i] - 0.5f);
       } else if (rest < 0) {
-        spanRight = spanLeft;
+        spanRight = -1;
       }
     }
-    const int first =
-        static_cast<int>(std::clamp(spanLeft, static_cast<float>(left), static_cast<float>(right)));
-    const int last =
-        static_cast<int>(std::clamp(spanRight + 1, static_cast<float>(left), static_cast<float>(right)));
+    // Pixels whose centre x + 0.5 lies within [spanLeft + 0.5, spanRight + 0.5].
+    const int first = static_cast<int>(
+        std::ceil(std::clamp(spanLeft, static_cast<float>(left), static_cast<float>(right))));
+    const int last = static_cast<int>(
+        std::floor(std::clamp(spanRight, static_cast<float>(left) - 1, static_cast<float>(right) - 1)));
+    if (first > last) continue;
+
     Pixel* row = target.Row(y);
-    for (int x = first; x < last; ++x) {
-      const float cx = static_cast<float>(x) + 0.5f;
-      float w[3];
-      bool inside = true;
-      for (int i = 0; i < 3 && inside; ++i) {
-        w[i] = ex[i] * cx + ey[i] * cy + e0[i];
-        inside = w[i] > 0 || (w[i] == 0 && topLeft[i]);
-      }
-      if (!inside) continue;
-      float mixed[kAttributes];
-      for (int k = 0; k < kAttributes; ++k) {
-        mixed[k] = (values[0][k] * w[0] + values[1][k] * w[1] + values[2][k] * w[2]) / area;
-      }
-      Rgba colour{mixed[2], mixed[3], mixed[4], mixed[5]};
+    float value[kAttributes];
+    const float startX = static_cast<float>(first) + 0.5f;
+    for (int k = 0; k < kAttributes; ++k) value[k] = at0[k] + dx[k] * startX + dy[k] * cy;
+    for (int x = first; x <= last; ++x) {
+      Rgba colour{value[2], value[3], value[4], value[5]};
       if (textured) {
-        const Rgba texel = Sample(texels, pageWidth, pageHeight, mixed[0], mixed[1]);
+        const Rgba texel = Sample(texels, pageWidth, pageHeight, value[0], value[1]);
         colour = {colour.r * texel.r, colour.g * texel.g, colour.b * texel.b, colour.a * texel.a};
       }
-      if (colour.a <= 0 && blend == Blend::Normal) continue;
-      const Rgba under = Unpack(row[x]);
+      for (int k = 0; k < kAttributes; ++k) value[k] += dx[k];
       if (blend == Blend::Add) {
+        const Rgba under = Unpack(row[x]);
         row[x] = Pack({under.r + colour.r, under.g + colour.g, under.b + colour.b, under.a});
-      } else {
+      } else if (colour.a >= 0.998f) {
+        row[x] = Pack(colour);
+      } else if (colour.a > 0.001f) {
+        const Rgba under = Unpack(row[x]);
         const float keep = 1 - colour.a;
         row[x] = Pack({colour.r + under.r * keep, colour.g + under.g * keep, colour.b + under.b * keep,
                        colour.a + under.a * keep});

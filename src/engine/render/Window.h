@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Bitmap;
 class Sprite;
 struct DrawList;
 
@@ -30,6 +31,10 @@ class Window {
   /// window.Show(engine.GetRenderer().BuildDrawList(window.PixelSize())). Waits for the display's refresh
   /// where the driver offers that, so the frame loop still needs a limit of its own.
   void Show(const DrawList& drawList);
+  /// Reads back what the last Show() drew, as the display shows it.
+  Bitmap Capture() const;
+  /// Whether frames are drawn on the GPU, rather than by the software rasterizer.
+  bool IsAccelerated() const;
 
  private:
   struct State;

@@ -358,7 +358,11 @@ void SkeletonAnimation::Load(Properties& properties) {
 void SkeletonAnimation::OnCreate() {
   EnableUpdates();
   if (!m_StartName.empty()) SetSkeletonByName(m_StartName);
-  if (!m_StartAnimation.empty()) SetAnimation(0, m_StartAnimation, m_StartLoop);
+}
+
+void SkeletonAnimation::OnEnable() {
+  // An effect that is shown again plays again from its start.
+  if (!m_StartAnimation.empty() && m_Skeleton) SetAnimation(0, m_StartAnimation, m_StartLoop);
 }
 
 void SkeletonAnimation::OnUpdate() {

@@ -102,6 +102,7 @@ class SkeletonAnimation : public Component {
  protected:
   void Load(Properties& properties) override;
   void OnCreate() override;
+  void OnEnable() override;
   void OnUpdate() override;
 
  private:

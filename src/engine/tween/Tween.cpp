@@ -125,10 +125,13 @@ bool TweenState::Seek(double seconds, bool silent) {
     if (duration <= 0) loop = 0;
     while (loop < lastLoop && duration > 0) {
       RenderAt(loop, 1, silent);
+      if (done || completed) return true;
       NextLoop();
     }
     RenderAt(loop, 1, silent);
-    if (!completed && !silent) {
+    // A callback of its own may have killed or completed it meanwhile.
+    if (done || completed) return true;
+    if (!silent) {
       completed = true;
       RunCallback(onComplete);
     }
@@ -144,10 +147,11 @@ bool TweenState::Seek(double seconds, bool silent) {
   if (now - loop > 2) loop = now - 1;  // A long stall plays one loop's end, not each of them.
   while (loop < now) {
     RenderAt(loop, 1, silent);
+    if (done || completed) return true;
     NextLoop();
   }
   RenderAt(loop, into / duration - loop, silent);
-  return false;
+  return done || completed;
 }
 
 void TweenState::RenderAt(int loopIndex, double progress, bool silent) {
@@ -163,7 +167,8 @@ void TweenState::NextLoop() {
 }
 
 void TweenState::End(bool complete) {
-  if (done) return;
+  if (done || ending) return;
+  ending = true;
   if (!IsAlive()) {
     done = true;
     return;

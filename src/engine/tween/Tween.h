@@ -78,7 +78,8 @@ class Tween {
   std::weak_ptr<detail::TweenState> m_State;
 };
 
-/// Tweens and callbacks on one timeline. A tween placed in a sequence is played by it alone.
+/// Tweens and callbacks on one timeline. A tween placed in a sequence is played by it alone, on the
+/// sequence's time; give it its delay and loops before it is placed, since they decide its place.
 class Sequence : public Tween {
  public:
   Sequence() = default;

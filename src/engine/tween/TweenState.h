@@ -51,6 +51,7 @@ struct TweenState {
   bool completed = false;
   bool paused = false;
   bool nested = false;
+  bool ending = false;  ///< Inside End(), whose callbacks may call it again.
   bool done = false;
 
   /// Its owners and whatever it changes still exist.

@@ -49,7 +49,10 @@ class ValueBody final : public TweenBody {
     m_Start = m_Get();
     if (relative) m_End = Add(m_Start, m_End);
   }
-  void Apply(float progress, bool /*reversed*/) override { m_Set(Lerp(m_Start, m_End, progress)); }
+  void Apply(float progress, bool /*reversed*/) override {
+    // The end itself, not a sum that float error leaves beside it.
+    m_Set(progress == 1 ? m_End : progress == 0 ? m_Start : Lerp(m_Start, m_End, progress));
+  }
   bool IsAlive() const override { return !m_Alive || m_Alive(); }
 
  private:

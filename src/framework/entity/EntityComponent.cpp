@@ -36,10 +36,11 @@ void EntityComponent::ShowEntity(int id, std::string_view logicName, const std::
                                  const std::string& groupName, int priority, UserData userData) {
   std::unique_ptr<engine::Component> component =
       engine::Engine::Current().GetComponentRegistry().Create(logicName);
-  auto* logic = dynamic_cast<EntityLogic*>(component.get());
-  if (!logic) throw std::logic_error(fmt::format("'{0}' names no entity logic.", logicName));
-  component.release();
-  Show(id, {std::unique_ptr<EntityLogic>(logic), assetName, groupName, std::move(userData)}, priority);
+  if (!dynamic_cast<EntityLogic*>(component.get())) {
+    throw std::logic_error(fmt::format("'{0}' names no entity logic.", logicName));
+  }
+  std::unique_ptr<EntityLogic> logic(static_cast<EntityLogic*>(component.release()));
+  Show(id, {std::move(logic), assetName, groupName, std::move(userData)}, priority);
 }
 
 void EntityComponent::Show(int id, Showing showing, int priority) {
@@ -99,7 +100,9 @@ void EntityComponent::FinishShowing(int id, const engine::ObjectTemplate& layout
 EntityLogic* EntityComponent::TakeKept(Group& group, const Showing& showing) {
   std::erase_if(group.kept, [](const auto& kept) { return !kept; });
   const auto found = std::find_if(group.kept.begin(), group.kept.end(), [&](const auto& kept) {
-    return kept->AssetName() == showing.assetName && typeid(*kept) == typeid(*showing.logic);
+    const EntityLogic& candidate = *kept;
+    const EntityLogic& wanted = *showing.logic;
+    return candidate.AssetName() == showing.assetName && typeid(candidate) == typeid(wanted);
   });
   if (found == group.kept.end()) return nullptr;
   EntityLogic* logic = found->Get();

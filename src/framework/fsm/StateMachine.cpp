@@ -11,7 +11,8 @@ namespace framework {
 
 State* StateMachine::Find(const std::type_info& type) const {
   for (const auto& state : m_States) {
-    if (typeid(*state) == type) return state.get();
+    const State& candidate = *state;
+    if (typeid(candidate) == type) return state.get();
   }
   return nullptr;
 }

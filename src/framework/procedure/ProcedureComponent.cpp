@@ -1,5 +1,6 @@
 #include "framework/procedure/ProcedureComponent.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -26,8 +27,9 @@ void ProcedureComponent::Register(const std::string& name, Factory factory) {
 void ProcedureComponent::Initialize(StateMachine::States procedures) {
   if (m_Machine) throw std::logic_error("The procedures have a state machine already.");
   for (const auto& procedure : procedures) {
-    if (!dynamic_cast<Procedure*>(procedure.get())) {
-      throw std::logic_error(fmt::format("{0} is not a procedure.", core::TypeName(typeid(*procedure))));
+    const State& state = *procedure;
+    if (!dynamic_cast<const Procedure*>(&state)) {
+      throw std::logic_error(fmt::format("{0} is not a procedure.", core::TypeName(typeid(state))));
     }
   }
   m_Machine = std::make_shared<StateMachine>(std::move(procedures));
@@ -79,7 +81,8 @@ void ProcedureComponent::EnterEntrance() {
   const std::type_info* entrance = nullptr;
   for (const std::string& name : m_Available) {
     procedures.push_back(Factories().find(name)->second());
-    if (name == m_Entrance) entrance = &typeid(*procedures.back());
+    const State& procedure = *procedures.back();
+    if (name == m_Entrance) entrance = &typeid(procedure);
   }
   Initialize(std::move(procedures));
   core::Log::Info("Enter the entrance procedure {0}.", m_Entrance);

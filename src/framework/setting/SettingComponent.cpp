@@ -11,7 +11,7 @@ constexpr const char* kFileName = "settings.json";
 
 std::string SettingsPath() {
   const std::filesystem::path folder = engine::Engine::Current().Options().dataFolder;
-  std::filesystem::create_directories(folder);
+  if (!folder.empty()) std::filesystem::create_directories(folder);
   return folder / kFileName;
 }
 

@@ -53,6 +53,8 @@ TEST_F(PointerRouterTest, ATapReachesOnlyTheTopmostControlThatTakesThePointer) {
       {{-200, 0}, "back"},    {{-200, 200}, nullptr}, {{0, 200}, "parent"},  {{0, -200}, "sorted"},
       {{0, -400}, "clipped"}, {{150, -400}, nullptr}, {{400, 400}, nullptr},
   };
+  EXPECT_EQ(input.ObjectAt(Screen({0, 0})), &root.At("front"));
+  EXPECT_EQ(input.ObjectAt(Screen({-200, 0})), &root.At("back"));
   for (const auto& tap : cases) {
     clicks.clear();
     Tap(tap.point);
@@ -80,6 +82,13 @@ TEST_F(PointerRouterTest, AFilterPassesThePointerThroughItsHoleButNotToACanvasTh
   Tap({0, 0});
   Tap({0, -300});
   EXPECT_THAT(clicks, ElementsAre(Pair("extra", 1), Pair("overlay", 1), Pair("target", 1)));
+
+  // While the engine is suspended, only the object that it keeps alive takes the pointer.
+  engine.Suspend(root.At("overlay/extra"));
+  Tap({300, 0});
+  Tap({0, -300});
+  engine.Resume();
+  EXPECT_THAT(clicks, ElementsAre(Pair("extra", 2), Pair("overlay", 1), Pair("target", 1)));
 }
 
 TEST_F(PointerRouterTest, AButtonSinksWhilePressedAndClicksOnlyWhenReleasedOverIt) {

@@ -4,42 +4,10 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "tests/engine/support/EngineTest.h"
+#include "tests/engine/support/KitScene.h"
 
 namespace engine {
 namespace {
-
-/// A screen made of the shared kit's baked art: backdrop, a nine-sliced popup with its ribbon, buttons, a
-/// filled bar, a radial timer and a masked list.
-constexpr const char* kKitScene = R"(
-  <Node name="KitScene" stretch="0">
-    <Camera background="#4FC3F7"/>
-    <Image name="sky" sprite="Backdrop/sky" stretch="0"/>
-    <Image name="sun" sprite="Backdrop/sun" nativeSize="true" anchor="top-right" pos="-200,-260"/>
-    <Image sprite="Backdrop/cloud_1" nativeSize="true" anchor="top-left" pos="260,-240"/>
-    <Image sprite="Backdrop/hills" nativeSize="true" anchor="bottom" pivot="bottom"/>
-    <Image name="dim" color="#00000066" stretch="0"/>
-    <Image name="panel" sprite="Kit/panel" size="880,1100">
-      <Image name="ribbon" sprite="Kit/ribbon_green" anchor="top" pos="0,-10" size="640,170"/>
-      <Image name="track" sprite="Kit/track" pos="0,260" size="700,56">
-        <Image name="fill" sprite="Kit/fill_green" fill="left" fillAmount="0.6" stretch="6"/>
-      </Image>
-      <Image name="timer" sprite="Kit/circle" color="#FFD23F" fill="top" radial="true" fillAmount="0.7"
-             pos="-220,60" size="160,160"/>
-      <Image name="switch" sprite="Kit/switch_on" pos="180,60" size="180,84"/>
-      <Node name="list" pos="0,-170" size="700,220">
-        <Add type="RectMask"/>
-        <Image sprite="Kit/inset" stretch="0"/>
-        <Repeat count="4" var="i">
-          <Image sprite="Kit/card_blue" pos="${i * 230 - 230},0" size="200,180"/>
-        </Repeat>
-      </Node>
-      <Image name="play" sprite="Kit/button_green" pos="-200,-430" size="340,150"/>
-      <Image name="ad" sprite="Kit/button_orange" pos="200,-430" size="340,150">
-        <Image sprite="Kit/play_badge" nativeSize="true" anchor="top-right" pos="-20,10"/>
-      </Image>
-      <Image name="home" sprite="Kit/button_grey" grey="true" anchor="top-right" pos="-60,-60" size="110,110"/>
-    </Image>
-  </Node>)";
 
 struct Rgb {
   int r, g, b;
@@ -52,7 +20,7 @@ Rgb Channels(Pixel pixel) {
 class KitSceneTest : public EngineTest {};
 
 TEST_F(KitSceneTest, DrawsTheKitArtInFewBatches) {
-  SceneObject& scene = Build(kKitScene);
+  SceneObject& scene = Build(tests::kKitScene);
   Renderer& renderer = engine.GetRenderer();
   const std::string file = dataDir / "kit.png";
   renderer.SaveScreenshot(file, {540, 960});

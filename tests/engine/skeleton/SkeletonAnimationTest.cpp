@@ -181,6 +181,13 @@ TEST_F(SkeletonAnimationTest, TheSampleStarLandsWithABurstFromALayout) {
   EXPECT_THAT(heard, ElementsAre("land", "done land"));
   EXPECT_EQ(player.BonePosition("star"), Vec2(0, 0));
   EXPECT_FALSE(player.SlotObject("rays")->IsActiveSelf());
+
+  // Shown again, the effect plays from its start.
+  star.SetActive(false);
+  star.SetActive(true);
+  EXPECT_GT(player.BonePosition("star").y, 500);
+  Step(1);
+  EXPECT_THAT(heard, ElementsAre("land", "done land", "land", "done land"));
   EXPECT_TRUE(errors.empty());
 }
 

@@ -107,6 +107,15 @@ TEST_F(TweenTest, KillingStopsOrCompletesAndAKilledHandleDoesNothing) {
   EXPECT_EQ(LocalOf(object), stopped);
   tween.SetDelay(3).Kill(true);
   EXPECT_THAT(log, ElementsAre("complete"));
+
+  // From inside its own callback: completing lands it at the end, and nothing overwrites that.
+  Tween self = LocalMoveTo(object, {-50, 0}, 1).SetEase(Ease::Linear);
+  self.OnUpdate([&] { self.Complete(); });
+  self.OnComplete([&] { log.push_back("self"); });
+  StepFrames(2);
+  EXPECT_EQ(LocalOf(object), Vec2(-50, 0));
+  EXPECT_THAT(log, ElementsAre("complete", "self"));
+  EXPECT_FALSE(self.IsActive());
 }
 
 TEST_F(TweenTest, ATweenWhoseObjectOrOwnerGoesEndsSilently) {

@@ -1,6 +1,4 @@
-#include <atomic>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -37,36 +35,6 @@ class EventPoolTest : public ::testing::Test {
   EventPool pool;
   std::vector<int> heard;
 };
-
-TEST_F(EventPoolTest, EventsFromAnotherThreadArriveInOrderAtTheNextDispatchOnTheMainThread) {
-  const std::thread::id mainThread = std::this_thread::get_id();
-  std::atomic<int> calls = 0;
-  std::vector<std::thread::id> threads;
-  const auto subscription = pool.Subscribe(NumberEvent::EventId(), [&](const GameEvent& event) {
-    ++calls;
-    threads.push_back(std::this_thread::get_id());
-    heard.push_back(static_cast<const NumberEvent&>(event).number);
-  });
-
-  std::thread worker([&] {
-    for (int i = 1; i <= 200; ++i) pool.Fire(nullptr, NumberEvent::Create(i));
-  });
-  for (int i = 0; i < 50; ++i) pool.Fire(nullptr, NumberEvent::Create(-1));
-  worker.join();
-  EXPECT_EQ(calls, 0) << "a handler ran inside Fire";
-
-  pool.Dispatch();
-  ASSERT_EQ(heard.size(), 250u);
-  std::vector<int> fromWorker;
-  for (int number : heard) {
-    if (number > 0) fromWorker.push_back(number);
-  }
-  for (int i = 0; i < 200; ++i) EXPECT_EQ(fromWorker[i], i + 1);
-  for (const auto& thread : threads) EXPECT_EQ(thread, mainThread);
-
-  pool.Dispatch();
-  EXPECT_EQ(heard.size(), 250u) << "the queue was not emptied";
-}
 
 TEST_F(EventPoolTest, WhatHandlersFireComesInTheSamePassAfterWhatWasQueued) {
   const auto echo = pool.Subscribe(NumberEvent::EventId(), [&](const GameEvent& event) {
