@@ -159,7 +159,7 @@ struct Window::State {
 };
 
 Window::Window(const std::string& title, Vec2 size) : m_State(std::make_unique<State>()) {
-  const SystemLibraries calls;
+  [[maybe_unused]] const SystemLibraries calls;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display");
   State& state = *m_State;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -222,7 +222,7 @@ Vec2 Window::ToScreen(Vec2 windowPoint, Vec2 screenSize) const {
 }
 
 void Window::Show(const DrawList& drawList) {
-  const SystemLibraries calls;
+  [[maybe_unused]] const SystemLibraries calls;
   State& state = *m_State;
   const auto colour = [](const Color& c) { return SDL_Color{Byte(c.r), Byte(c.g), Byte(c.b), 255}; };
   state.background = colour(drawList.background);
@@ -261,7 +261,7 @@ void Window::Show(const DrawList& drawList) {
 }
 
 Bitmap Window::Capture() const {
-  const SystemLibraries calls;
+  [[maybe_unused]] const SystemLibraries calls;
   State& state = *m_State;
   const Vec2 size = PixelSize();
   Bitmap pixels(static_cast<int>(size.x), static_cast<int>(size.y));
