@@ -10,7 +10,9 @@
 #include "engine/layout/Templates.h"
 #include "engine/render/Renderer.h"
 #include "framework/Framework.h"
+#include "services/VariablePoolComponent.h"
 #include "ui/KitShowcase.h"
+#include "ui/UGuiGroupHelper.h"
 
 namespace app {
 namespace {
@@ -28,6 +30,7 @@ framework::Language LocaleLanguage() {
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Add<ui::KitShowcase>();
+  registry.Add<ui::UGuiGroupHelper, services::VariablePoolComponent>();
 }
 
 Program::Program(core::Clock& clock, core::Random& random, ProgramOptions options, bool headless)
