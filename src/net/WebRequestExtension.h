@@ -25,6 +25,7 @@
 #include "core/TypeName.h"
 #include "engine/task/Task.h"
 #include "framework/UserData.h"
+#include "net/ParamArray.h"
 #include "net/RequestContext.h"
 #include "net/WebRequestConfigBase.h"
 #include "net/WebUtility.h"
@@ -65,6 +66,11 @@ class WebRequestExtension {
   static engine::Task<int> Request(std::vector<std::any> args, framework::UserData userData,
                                    bool isSign = true) {
     return Send(TypeOf<T>(), std::move(args), std::move(userData), isSign, kDefaultTimeout);
+  }
+  /// The same with the arguments in a bag from the pool; the bag is not touched afterwards.
+  template <class T>
+  static engine::Task<int> Request(const ParamArray& args, framework::UserData userData, bool isSign = true) {
+    return Request<T>(args._parameters, std::move(userData), isSign);
   }
   template <class T>
   static engine::Task<int> Request(std::vector<std::any> args, framework::UserData userData,

@@ -143,6 +143,11 @@ class WebRequestPipelineTest : public framework::FrameworkTest {
     }
   }
 
+  /// As a requester with a bag from the pool.
+  engine::Task<> SendBag(std::shared_ptr<ParamArray> args) {
+    serialIds.push_back(co_await WebRequestExtension::Request<AdidRequest>(*args, this));
+  }
+
   /// Frames as a stepped driver runs them: the traffic finishes between them.
   void Pump(double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
@@ -202,7 +207,7 @@ TEST_F(WebRequestPipelineTest, PostsTheSignedBodyAndTheTokenOnceThereIsOne) {
 TEST_F(WebRequestPipelineTest, ArgumentsFillTheParamsInOrderAndAWrongOneQueuesNothing) {
   server.SetReply({.status = 200, .body = R"({"code":0})"});
   requests.Run(SendTask<AdidRequest>({std::string("user/gps_adid_report"), std::string(), 7}));
-  requests.Run(SendTask<AdidRequest>({std::string("user/gps_adid_report")}));
+  requests.Run(SendBag(ParamArray::Acquire({std::string("user/gps_adid_report")})));
   requests.Run(SendTask<AdidRequest>({std::string("user/gps_adid_report"), 7, std::string("x")}));
   Pump(0.1);
 
