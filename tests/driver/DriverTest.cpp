@@ -83,6 +83,8 @@ TEST_F(DriverTest, AFaultyCommandFailsWithAMessageAndTheNextOneRunsAsUsual) {
       {"tap Nowhere/button", "no open form or scene object 'Nowhere'"},
       {"tap KitDemo/ghost", "has no child or id 'ghost'"},
       {"drag 1 2 3", "usage: drag X Y X Y"},
+      {"tap 540 2000", "540 2000 lies outside the screen of 1080 x 1920"},
+      {"drag 10 10 -5 10", "-5 10 lies outside the screen"},
       {"wait SettingForm 0.1", "SettingForm did not open within 0.1 seconds"},
       {"type hello", "nothing takes typed text"},
       {"board", "level screen"},

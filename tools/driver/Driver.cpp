@@ -203,6 +203,17 @@ Json Driver::State() {
   return answer;
 }
 
+Vec2 Driver::PointAt(const Words& words, std::size_t first) const {
+  const Vec2 point(static_cast<float>(Number(words[first], "X")),
+                   static_cast<float>(Number(words[first + 1], "Y")));
+  const Vec2 screen = m_Program->GetEngine().ScreenSize();
+  if (point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y) {
+    throw CommandError(fmt::format("{0} {1} lies outside the screen of {2} x {3}", words[first],
+                                   words[first + 1], screen.x, screen.y));
+  }
+  return FromTopLeft(point);
+}
+
 Vec2 Driver::FromTopLeft(Vec2 point) const {
   const Vec2 screen = m_Program->GetEngine().ScreenSize();
   return {point.x, screen.y - point.y};
@@ -270,8 +281,7 @@ Json Driver::Tap(const Words& words) {
   engine::SceneObject* target = nullptr;
   Vec2 screenPoint;
   if (words.size() == 3) {
-    screenPoint =
-        FromTopLeft({static_cast<float>(Number(words[1], "X")), static_cast<float>(Number(words[2], "Y"))});
+    screenPoint = PointAt(words, 1);
   } else {
     target = &Find(words[1]);
     screenPoint = target->GetTransform().WorldRect().Centre() - screenMin;
@@ -282,10 +292,10 @@ Json Driver::Tap(const Words& words) {
   const bool covered = target && (!reached || !reached->IsInside(*target));
 
   PressAt(screenPoint);
-  if (covered) {
-    throw CommandError(fmt::format("{0} is covered by {1}; the tap went there", words[1],
-                                   reached ? reachedPath : std::string("nothing")));
+  if (covered && reached) {
+    throw CommandError(fmt::format("{0} is covered by {1}; the tap went there", words[1], reachedPath));
   }
+  if (covered) throw CommandError(fmt::format("nothing at the middle of {0} takes the pointer", words[1]));
   Json answer = Ok();
   answer.Set("at", Point(FromTopLeft(screenPoint)));
   answer.Set("reached", reached ? Json(reachedPath) : Json(nullptr));
@@ -294,10 +304,8 @@ Json Driver::Tap(const Words& words) {
 
 Json Driver::Drag(const Words& words) {
   ExpectWords(words, 4, 4, "drag X Y X Y");
-  const Vec2 from =
-      FromTopLeft({static_cast<float>(Number(words[1], "X")), static_cast<float>(Number(words[2], "Y"))});
-  const Vec2 to =
-      FromTopLeft({static_cast<float>(Number(words[3], "X")), static_cast<float>(Number(words[4], "Y"))});
+  const Vec2 from = PointAt(words, 1);
+  const Vec2 to = PointAt(words, 3);
   engine::Input& input = m_Program->GetEngine().GetInput();
   input.Push(engine::PointerInput{.phase = engine::PointerPhase::Move, .position = from});
   input.Push(engine::PointerInput{.phase = engine::PointerPhase::Down, .position = from});
