@@ -20,6 +20,12 @@ using ::testing::HasSubstr;
 
 class DriverTest : public ::testing::Test {
  protected:
+  /// Whatever the program starts with, these tests look at the kit's demo.
+  void SetUp() override {
+    driver.GetProgram().GetEngine().GetWorld().LoadScene(std::string(ui::KitShowcase::kScene));
+    Ok("step 0.1");
+  }
+
   static app::ProgramOptions Options(const tests::TempDir& dataDir) {
     app::ProgramOptions options;
     options.dataDir = dataDir.Path();
@@ -64,9 +70,10 @@ TEST_F(DriverTest, StepsTheClockAndAnswersEachCommandWithOneObject) {
   EXPECT_FALSE(driver.Run("").has_value());
   EXPECT_FALSE(driver.Run("# a remark").has_value());
 
+  const double start = driver.GetClock().Seconds();
   const Json stepped = Ok("step 0.5");
   EXPECT_EQ(stepped["frames"].AsInt(), 30);
-  EXPECT_NEAR(driver.GetClock().Seconds(), 0.5, 1e-9);
+  EXPECT_NEAR(driver.GetClock().Seconds() - start, 0.5, 1e-9);
 
   const Json state = Ok("state");
   EXPECT_TRUE(state["forms"].IsArray());
