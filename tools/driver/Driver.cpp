@@ -116,7 +116,8 @@ std::optional<Json> Driver::Run(std::string_view line) {
     return Execute(words.front(), words, rest);
   } catch (const std::exception& error) {
     m_Failed = true;
-    core::Log::Warning("Command '{0}' failed: {1}", line, error.what());
+    // The command word alone: what follows it may be typed account data.
+    core::Log::Warning("Command '{0}' failed: {1}", words.front(), error.what());
     return Json::Object({{"ok", false}, {"error", std::string(error.what())}});
   }
 }
@@ -246,13 +247,15 @@ engine::SceneObject& Driver::Find(std::string_view target) const {
   const std::string_view below = slash == std::string_view::npos ? "" : target.substr(slash + 1);
 
   engine::SceneObject* root = nullptr;
-  for (const framework::FormLogic* form : OpenForms()) {
-    if (core::TypeName(typeid(*form)) == head) root = &form->Object();
-  }
-  if (!root) {
-    for (const auto& object : m_Program->GetEngine().GetWorld().Roots()) {
-      if (object->Name() == head && object->IsActiveInHierarchy()) root = object.get();
+  for (const framework::FormLogic* form : OpenForms()) {  // the topmost of a class first
+    if (core::TypeName(typeid(*form)) == head) {
+      root = &form->Object();
+      break;
     }
+  }
+  for (const auto& object : m_Program->GetEngine().GetWorld().Roots()) {
+    if (root) break;
+    if (object->Name() == head && object->IsActiveInHierarchy()) root = object.get();
   }
   if (!root) throw CommandError(fmt::format("there is no open form or scene object '{0}'", head));
 
