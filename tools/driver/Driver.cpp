@@ -367,8 +367,11 @@ Json Driver::Buttons() {
     if (state.alpha <= 0) return;
     Json entry = Json::Object({{"path", PathOf(object)}, {"kind", std::string(kind)}});
     if (!object.Id().empty()) entry.Set("id", object.Id());
-    if (const auto* label = object.FindInChildren<engine::Text>())
+    for (const engine::Text* label : object.AllInChildren<engine::Text>()) {
+      if (!label->Object().IsActiveInHierarchy()) continue;  // a switch hides the word that it does not show
       entry.Set("label", Flattened(label->PlainText()));
+      break;
+    }
     entry.Set("rect", Rectangle(object));
     entry.Set("interactable", interactable && state.interactable);
     buttons.Items().push_back(std::move(entry));
