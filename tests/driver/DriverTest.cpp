@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -144,6 +145,13 @@ TEST_F(DriverTest, ListsTheButtonsWithTheirRectanglesFromTheTopLeft) {
   ASSERT_NE(play, nullptr) << buttons.Dump();
   EXPECT_EQ((*play)["label"].AsString(), "Play");
   EXPECT_TRUE((*play)["interactable"].AsBool());
+  EXPECT_TRUE((*play)["reachable"].AsBool());
+  // The button behind the popup's backdrop is there, but a tap does not reach it.
+  const auto reopen = std::find_if(buttons.Items().begin(), buttons.Items().end(), [](const Json& button) {
+    return button["path"].AsString() == "KitDemo/reopen";
+  });
+  ASSERT_NE(reopen, buttons.Items().end());
+  EXPECT_FALSE((*reopen)["reachable"].AsBool());
 
   // Tapping the middle of the reported rectangle by its coordinates reaches the same button.
   const Json& rect = (*play)["rect"];

@@ -359,7 +359,8 @@ Json Driver::Texts() {
 }
 
 Json Driver::Buttons() {
-  const engine::World& world = m_Program->GetEngine().GetWorld();
+  engine::World& world = m_Program->GetEngine().GetWorld();
+  const engine::PointerRouter router(world);
   Json buttons = Json::Array();
   const auto add = [&](const engine::Component& control, std::string_view kind, bool interactable) {
     const engine::SceneObject& object = control.Object();
@@ -374,6 +375,10 @@ Json Driver::Buttons() {
     }
     entry.Set("rect", Rectangle(object));
     entry.Set("interactable", interactable && state.interactable);
+    // Whether a tap on its middle reaches it, or something covers it.
+    const engine::SceneObject* reached =
+        router.HitAt(object.GetTransform().WorldRect().Centre() - world.ScreenRect().min);
+    entry.Set("reachable", reached != nullptr && reached->IsInside(object));
     buttons.Items().push_back(std::move(entry));
   };
   for (const auto* button : world.FindAll<engine::Button>()) add(*button, "button", button->IsInteractable());
