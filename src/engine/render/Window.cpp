@@ -160,7 +160,7 @@ struct Window::State {
 };
 
 Window::Window(const std::string& title, Vec2 size) : m_State(std::make_unique<State>()) {
-  const SystemLibraries calls;
+  [[maybe_unused]] const SystemLibraries calls;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display");
   // Without a display SDL falls back on drivers that show nothing; those count only when asked for by name.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -228,7 +228,7 @@ Vec2 Window::ToScreen(Vec2 windowPoint, Vec2 screenSize) const {
 }
 
 void Window::Show(const DrawList& drawList) {
-  const SystemLibraries calls;
+  [[maybe_unused]] const SystemLibraries calls;
   State& state = *m_State;
   const auto colour = [](const Color& c) { return SDL_Color{Byte(c.r), Byte(c.g), Byte(c.b), 255}; };
   state.background = colour(drawList.background);
@@ -267,7 +267,7 @@ void Window::Show(const DrawList& drawList) {
 }
 
 Bitmap Window::Capture() const {
-  const SystemLibraries calls;
+  [[maybe_unused]] const SystemLibraries calls;
   State& state = *m_State;
   const Vec2 size = PixelSize();
   Bitmap pixels(static_cast<int>(size.x), static_cast<int>(size.y));
