@@ -35,8 +35,7 @@ struct AttributionConfig {
   std::string registerComplete;
   static constexpr core::FieldNames kMayBeAbsent{core::kAllFields};
 };
-BOOST_DESCRIBE_STRUCT(AttributionConfig, (),
-                      (appToken, rewardAds, interstitialAds, guideOver, registerComplete))
+BOOST_DESCRIBE_STRUCT(AttributionConfig, (), (appToken, rewardAds, interstitialAds, guideOver, registerComplete))
 
 struct AdMediationConfig {
   std::string AppKey;
