@@ -21,11 +21,10 @@ using ::testing::HasSubstr;
 
 class DriverTest : public ::testing::Test {
  protected:
-  /// Whatever the program starts with, these tests look at the kit's demo.
-  void SetUp() override {
-    driver.GetProgram().GetEngine().GetWorld().LoadScene(std::string(ui::KitShowcase::kScene));
-    Ok("step 0.1");
-  }
+  /// Long enough for start-up to hand over to what stands in for the game: the kit's demo.
+  static constexpr const char* kStartUp = "step 1.5";
+
+  DriverTest() { driver.Run(kStartUp); }
 
   static app::ProgramOptions Options(const tests::TempDir& dataDir) {
     app::ProgramOptions options;
