@@ -42,13 +42,11 @@ void AddProgramOptions(CLI::App& app, ProgramOptions& options) {
   app.add_option("--data-dir", options.dataDir, "Where the player's stores are kept")
       ->capture_default_str()
       ->type_name("DIR");
-  // Nothing reads these two until the game's own start-up exists; they are checked all the same.
-  app.add_option(
-         "--config", options.configFile,
-         "A game configuration: a JSON object laid over the defaults (unused until the game starts up)")
+  app.add_option("--config", options.configFile, "A game configuration: a JSON object laid over the defaults")
       ->type_name("FILE");
-  app.add_option("--backend", options.backendUrl,
-                 "The backend's address, http:// or https:// (unused until the game starts up)")
+  app.add_option(
+         "--backend", options.backendUrl,
+         "The backend's address, http:// or https://; without it the local backend runs inside the program")
       ->type_name("URL");
   app.add_option_function<std::string>(
          "--size",
