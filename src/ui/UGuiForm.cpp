@@ -1,6 +1,8 @@
 #include "ui/UGuiForm.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include <fmt/core.h>
@@ -162,6 +164,42 @@ std::string UGuiForm::FormatCoinDisplay(const core::Decimal& coins, bool isFontW
 
 std::string UGuiForm::Localize(std::string_view key) const {
   return framework::Framework::Get<framework::LocalizationComponent>().GetString(key);
+}
+
+engine::Task<> UGuiForm::WarpText(engine::Text& targetText, std::shared_ptr<const AnimationCurve> curve,
+                                  float scale) {
+  const engine::Handle<engine::Text> text(targetText);
+  std::string shownText;
+  std::optional<AnimationCurve> shownCurve;
+  while (text && curve) {
+    if (!shownCurve || *shownCurve != *curve || shownText != text->GetText()) {
+      shownText = text->GetText();
+      shownCurve = CopyAnimationCurve(*curve);
+      engine::Rect bounds = text->GetTransform().LocalRect();
+      if (const auto& placed = text->Layout().characters; !placed.empty()) {
+        bounds.min.x = placed.front().box.min.x;
+        bounds.max.x = placed.front().box.max.x;
+        for (const engine::PlacedCharacter& character : placed) {
+          bounds.min.x = std::min(bounds.min.x, character.box.min.x);
+          bounds.max.x = std::max(bounds.max.x, character.box.max.x);
+        }
+      }
+      text->SetBend(
+          [curve = *shownCurve, scale, bounds](std::size_t, const engine::PlacedCharacter& character) {
+            const float width = std::max(bounds.Width(), 1.f);
+            const engine::Vec2 pivot{character.box.Centre().x, character.baseline};
+            const float time = (pivot.x - bounds.min.x) / width;
+            const float rise = curve.Evaluate(time) * scale;
+            const float slope =
+                (curve.Evaluate(time + 0.01f) - curve.Evaluate(time - 0.01f)) * scale / (0.02f * width);
+            const float degrees = std::atan(slope) * 180 / std::numbers::pi_v<float>;
+            const engine::Affine turn = engine::Affine::From({pivot.x, pivot.y + rise}, degrees, {1, 1});
+            return turn * engine::Affine::From(-pivot, 0, {1, 1});
+          });
+      text->MarkMeshDirty();
+    }
+    co_await engine::NextFrame();
+  }
 }
 
 engine::Task<> UGuiForm::FadeOut(float seconds) {

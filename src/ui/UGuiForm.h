@@ -23,6 +23,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/task/Task.h"
 #include "framework/ui/FormLogic.h"
+#include "ui/AnimationCurve.h"
 
 namespace engine {
 class Button;
@@ -30,6 +31,7 @@ class Canvas;
 class CanvasGroup;
 class Slider;
 class Sprite;
+class Text;
 }  // namespace engine
 
 namespace ui {
@@ -91,6 +93,12 @@ class UGuiForm : public framework::FormLogic {
   /// A short amount: 999.99, 1.23K, 1.5M, 2500B.
   static std::string FormatCoinDisplay(const core::Decimal& coins, bool isFontWeight = true,
                                        int decimalPlaces = 2);
+
+  /// Bends the text's characters along the curve, from its left end (time 0) to its right end (time 1),
+  /// raised by the curve's value times `scale`, each turned with the curve. The bend follows changes of the
+  /// text and of the curve for as long as the routine runs. Nothing starts it yet.
+  engine::Task<> WarpText(engine::Text& targetText, std::shared_ptr<const AnimationCurve> curve, float scale);
+  static AnimationCurve CopyAnimationCurve(const AnimationCurve& curve) { return curve; }
 
   /// Empty: for controls that want something to call.
   void ClickUIButton(const std::string& /*name*/) {}

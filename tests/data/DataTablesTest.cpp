@@ -18,6 +18,7 @@
 #include "data/DRUISound.h"
 #include "data/DataTableExtension.h"
 #include "data/Item.h"
+#include "data/Tables.h"
 #include "engine/assets/AssetSource.h"
 #include "framework/base/BaseComponent.h"
 #include "framework/data_table/DataTableComponent.h"
@@ -88,6 +89,20 @@ TEST(DataRows, AQuizRowTakesAnyJsonAndItsLastCellAsTheAnswer) {
   EXPECT_EQ(quiz.option4Key, R"({"k":1})");
   EXPECT_EQ(quiz.answerID, 3);
   EXPECT_FALSE(quiz.ParseText(R"({"id": 7})", {}));
+}
+
+TEST(DataRows, TheGeneratedItemTableRefusesAnItemThatIsNotWhole) {
+  const auto tables = [](const char* json) {
+    return Tables([&](std::string_view name) {
+      return name == "item_dtitem" ? core::Json::Parse(json) : core::Json();
+    });
+  };
+  const Tables whole = tables(R"([{"id": 1003, "type": 2, "name": "n", "desc": "d", "image_path": "p"}])");
+  ASSERT_NE(whole.TbItem().Get(1003), nullptr);
+  EXPECT_EQ(whole.TbItem().Get(1003)->image_path, "p");
+  EXPECT_THROW(tables(R"([{"id": 1003, "type": 2, "name": "n", "desc": "d"}])"), core::JsonError);
+  EXPECT_THROW(tables(R"([{"id": "1003", "type": 2, "name": "n", "desc": "d", "image_path": "p"}])"),
+               core::JsonError);
 }
 
 class LoadDataTableTest : public framework::FrameworkTest {
