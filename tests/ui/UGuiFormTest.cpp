@@ -3,8 +3,11 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/assets/Sprite.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "tests/engine/support/PngFile.h"
 #include "tests/ui/support/UIFormTest.h"
 #include "ui/UGuiForm.h"
 #include "ui/UIExtension.h"
@@ -176,6 +179,24 @@ TEST_F(UGuiFormTest, AFieldOfTheWrongKindFailsTheFormsInitByName) {
 TEST_F(UGuiFormTest, AMissingMainFontIsRefused) {
   UGuiForm::SetMainFont(nullptr);
   EXPECT_THAT(logged, Contains(HasSubstr("Main font is invalid.")));
+}
+
+TEST_F(UGuiFormTest, AnImageShowsALoadedSpriteAndKeepsItsOwnWhenTheLoadFails) {
+  WriteAsset("Assets/Game/UI/UISprites/Flags/br.png",
+             engine::tests::MakePng({2, 2, {0xFF00FF00, 0xFF00FF00, 0xFF00FF00, 0xFF00FF00}}));
+  auto& image = world.Create("flag").Add<engine::Image>();
+  int called = 0;
+  UIExtension::SetImageBySpriteUrl(image, "Assets/Game/UI/UISprites/Flags/br.png", [&] { ++called; });
+  StepFrames();
+  ASSERT_NE(image.GetSprite(), nullptr);
+  EXPECT_EQ(called, 1);
+
+  const auto shown = image.GetSprite();
+  UIExtension::SetImageBySpriteUrl(image, "Assets/Game/UI/UISprites/Flags/none.png", [&] { ++called; });
+  StepFrames();
+  EXPECT_EQ(image.GetSprite(), shown);
+  EXPECT_EQ(called, 1);
+  EXPECT_THAT(logged, Contains(HasSubstr("LoadTextureFaile errorMessgae : ")));
 }
 
 TEST(FormatCoinDisplay, ShortensByThousandsAndCutsToTwoPlaces) {
