@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/boot/BootViews.h"
+#include "app/utility/MainThreadDispatcher.h"
+#include "app/utility/TimerUtility.h"
 #include "core/Log.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetSource.h"
@@ -31,6 +34,9 @@ framework::Language LocaleLanguage() {
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Add<ui::KitShowcase>();
   registry.Add<ui::UGuiGroupHelper, services::VariablePoolComponent>();
+  boot::RegisterBootViews(registry);
+  registry.Add<MainThreadDispatcher>();
+  registry.Add<TimerUtility>();
 }
 
 Program::Program(core::Clock& clock, core::Random& random, ProgramOptions options, bool headless)
