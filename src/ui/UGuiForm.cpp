@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include "app/utility/TimerUtility.h"
 #include "core/Log.h"
 #include "core/Text.h"
 #include "data/SoundExtension.h"
@@ -164,6 +165,14 @@ std::string UGuiForm::FormatCoinDisplay(const core::Decimal& coins, bool isFontW
 
 std::string UGuiForm::Localize(std::string_view key) const {
   return framework::Framework::Get<framework::LocalizationComponent>().GetString(key);
+}
+
+app::TimerUtility& UGuiForm::CreateTimer(double resetTime, const std::string& timerName,
+                                         std::function<void()> onComplete,
+                                         std::function<void(double)> onUpdate) {
+  app::TimerUtility& timer = app::TimerUtility::CreateTimer(timerName);
+  timer.StartTiming(resetTime, true, std::move(onComplete), std::move(onUpdate), false, true, true);
+  return timer;
 }
 
 engine::Task<> UGuiForm::WarpText(engine::Text& targetText, std::shared_ptr<const AnimationCurve> curve,

@@ -34,6 +34,10 @@ class Sprite;
 class Text;
 }  // namespace engine
 
+namespace app {
+class TimerUtility;
+}
+
 namespace ui {
 
 /// One entry of a form's field list: the objects that one name of the layout's `fields` refers to.
@@ -93,6 +97,11 @@ class UGuiForm : public framework::FormLogic {
   /// A short amount: 999.99, 1.23K, 1.5M, 2500B.
   static std::string FormatCoinDisplay(const core::Decimal& coins, bool isFontWeight = true,
                                        int decimalPlaces = 2);
+
+  /// A count-down of `resetTime` seconds of real time on a timer object of that name, which goes when it
+  /// ends. Nothing makes one yet.
+  app::TimerUtility& CreateTimer(double resetTime, const std::string& timerName,
+                                 std::function<void()> onComplete, std::function<void(double)> onUpdate);
 
   /// Bends the text's characters along the curve, from its left end (time 0) to its right end (time 1),
   /// raised by the curve's value times `scale`, each turned with the curve. The bend follows changes of the

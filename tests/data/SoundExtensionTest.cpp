@@ -88,20 +88,21 @@ TEST_F(SoundExtensionTest, AnUnknownGroupIsMutedAndChangesNothing) {
   EXPECT_THAT(logged, ElementsAre(HasSubstr("Sound group is invalid.")));
   EXPECT_FLOAT_EQ(SoundExtension::GetVolume(*sound, "Voices"), 0);
   EXPECT_THAT(logged, Contains(HasSubstr("Sound group 'Voices' is invalid.")));
-  boot::SoundExtension::Mute(*sound, "Voices", true);
+  app::boot::SoundExtension::Mute(*sound, "Voices", true);
   EXPECT_FALSE(framework::Framework::Get<framework::SettingComponent>().Has("Setting.VoicesMuted"));
   EXPECT_FALSE(SoundExtension::IsMuted(*sound, "UISound"));
 }
 
 TEST_F(SoundExtensionTest, MutingIsStoredAtOnceAndTheNextLaunchAppliesIt) {
-  boot::SoundExtension::Mute(*sound, "UISound", true);
+  app::boot::SoundExtension::Mute(*sound, "UISound", true);
   EXPECT_TRUE(SoundExtension::IsMuted(*sound, "UISound"));
   // Saved at once: a store read from the file now has it.
   core::KeyValueStore saved((std::filesystem::path(dataDir.Path()) / "settings.json").string());
   EXPECT_TRUE(saved.GetBool("Setting.UISoundMuted"));
 
   sound->GetGroup("UISound")->SetMuted(false);
-  boot::SoundExtension::ApplyStoredSettings(*sound, framework::Framework::Get<framework::SettingComponent>());
+  app::boot::SoundExtension::ApplyStoredSettings(*sound,
+                                                 framework::Framework::Get<framework::SettingComponent>());
   EXPECT_TRUE(SoundExtension::IsMuted(*sound, "UISound"));
   EXPECT_FALSE(SoundExtension::IsMuted(*sound, "Music"));
   EXPECT_FLOAT_EQ(SoundExtension::GetVolume(*sound, "Music"), 0.3f);
