@@ -14,6 +14,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/layout/Properties.h"
 #include "engine/tween/Tweening.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
@@ -161,6 +162,13 @@ std::string UGuiForm::FormatCoinDisplay(const core::Decimal& coins, bool isFontW
   const float shown = std::floor(scaled) / static_cast<float>(scale);
   return isFontWeight ? fmt::format("<font-weight=\"500\">{0}{1}</font-weight>", shown, kSuffixes[step])
                       : fmt::format("{0}{1}", shown, kSuffixes[step]);
+}
+
+void UGuiForm::OnClickWhileOpen(engine::Button& button, std::function<void()> action) {
+  WhileOpen(button.OnClick([this, action = std::move(action)] {
+    PlayUISound(data::SoundExtension::kClickSound);
+    if (action) action();
+  }));
 }
 
 std::string UGuiForm::Localize(std::string_view key) const {

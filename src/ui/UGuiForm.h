@@ -138,6 +138,9 @@ class UGuiForm : public framework::FormLogic {
     return *component;
   }
 
+  /// Until the form closes, a tap on the button plays the click and then runs the action.
+  void OnClickWhileOpen(engine::Button& button, std::function<void()> action);
+
   /// The dictionary's string for a key.
   std::string Localize(std::string_view key) const;
 

@@ -105,6 +105,17 @@ TEST(DataRows, TheGeneratedItemTableRefusesAnItemThatIsNotWhole) {
                core::JsonError);
 }
 
+TEST(DataRows, NumberCellsAreReadInTheirOrder) {
+  EXPECT_EQ(DataTableExtension::ParseColor32("255, 0, 51, 255"), engine::Color::FromBytes(255, 0, 51, 255));
+  EXPECT_EQ(DataTableExtension::ParseRect("10,20,30,40"), (engine::Rect{{10, 20}, {40, 60}}));
+  EXPECT_EQ(DataTableExtension::ParseVector3("1,2,3"), glm::vec3(1, 2, 3));
+  const glm::quat turn = DataTableExtension::ParseQuaternion("0,0,0.5,0.25");
+  EXPECT_FLOAT_EQ(turn.z, 0.5f);
+  EXPECT_FLOAT_EQ(turn.w, 0.25f);
+  EXPECT_THROW(DataTableExtension::ParseVector2("1"), std::invalid_argument);
+  EXPECT_THROW(DataTableExtension::ParseColor("1,x,1,1"), std::invalid_argument);
+}
+
 class LoadDataTableTest : public framework::FrameworkTest {
  protected:
   LoadDataTableTest() {

@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 
 #include "engine/assets/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -29,6 +31,11 @@ class ProbeForm final : public UGuiForm {
  protected:
   void InitUIProperties() override {
     if (!GetFieldsProperties().empty()) title = &GetField<engine::Text>(0);
+  }
+  void OnOpen(const framework::UserData& userData) override {
+    UGuiForm::OnOpen(userData);
+    if (auto* close = Object().FindById("close"))
+      OnClickWhileOpen(close->Get<engine::Button>(), [this] { Close(true); });
   }
   void OnClose(bool isShutdown, const framework::UserData& userData) override {
     UGuiForm::OnClose(isShutdown, userData);
@@ -167,6 +174,33 @@ TEST_F(UGuiFormTest, TextsAreDictionaryKeysReplacedWhenTheFormIsMade) {
   form.Close(true);
   Open(100);
   EXPECT_EQ(form.title->GetText(), "Well done!");
+}
+
+TEST_F(UGuiFormTest, AButtonBoundWhileOpenClicksAndActsUntilTheFormCloses) {
+  WriteForm(
+      "Screen",
+      R"(<ProbeForm name="Screen"><Image id="close" size="200,200"><Add type="Button"/></Image></ProbeForm>)");
+  UGuiForm& form = Open(100);
+  const auto tap = [&] {
+    const engine::Vec2 centre = -world.ScreenRect().min;
+    engine.GetInput().Push(engine::PointerInput{.phase = engine::PointerPhase::Down, .position = centre});
+    engine.GetInput().Push(engine::PointerInput{.phase = engine::PointerPhase::Up, .position = centre});
+    StepFrames();
+  };
+  tap();
+  EXPECT_THAT(closed, ElementsAre("Screen"));
+  EXPECT_THAT(logged,
+              Contains(HasSubstr("Can not load UI sound '1' from data table.")));  // the click, by its row
+
+  // Opened again, the instance holds the listener once.
+  Open(100);
+  EXPECT_EQ(UIExtension::GetUIForm(*uiComponent, 100), &form);
+  tap();
+  EXPECT_THAT(closed, ElementsAre("Screen", "Screen"));
+  EXPECT_EQ(
+      std::count_if(logged.begin(), logged.end(),
+                    [](const std::string& line) { return line.find("UI sound '1'") != std::string::npos; }),
+      2);
 }
 
 TEST_F(UGuiFormTest, AFieldOfTheWrongKindFailsTheFormsInitByName) {
