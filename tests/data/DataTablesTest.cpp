@@ -24,6 +24,7 @@
 #include "framework/data_table/DataTableComponent.h"
 #include "framework/event/EventComponent.h"
 #include "framework/localization/Language.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "framework/resource/ResourceComponent.h"
 #include "tests/framework/support/FrameworkTest.h"
 #include "ui/UIFormId.h"
@@ -267,6 +268,38 @@ TEST_F(ShippedTables, LanguagesItemsAndTheirIconsAreThere) {
     EXPECT_TRUE(Exists(item.image_path)) << item.image_path;
   }
   EXPECT_EQ(ids, (std::set<int>{10001, 1002, 1003}));
+}
+
+}  // namespace
+}  // namespace data
+
+namespace data {
+namespace {
+
+class ShippedTexts : public framework::FrameworkTest {};
+
+TEST_F(ShippedTexts, BothDictionariesNameEveryItemAndLanguage) {
+  const auto read = [](const std::string& assetPath) {
+    std::ifstream file(std::filesystem::path(engine::AssetSource::DefaultFolder()) / assetPath);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+  };
+  const auto items =
+      core::FromJsonText<std::vector<Item>>(read(AssetUtility::GetDataTableAsset("item_dtitem", false)));
+  for (const framework::Language language :
+       {framework::Language::English, framework::Language::PortugueseBrazil}) {
+    auto& localization = world.Create("Localization").Add<framework::LocalizationComponent>();
+    localization.SetLanguage(language);
+    ASSERT_TRUE(localization.ParseData(read(AssetUtility::GetDictionaryAsset(language, "Default", false))));
+    for (const Item& item : items) {
+      EXPECT_TRUE(localization.HasString(item.name)) << item.name;
+      EXPECT_TRUE(localization.HasString(item.desc)) << item.desc;
+    }
+    for (const char* key : {"Language.English", "Language.PortugueseBrazil", "Common_NoAd"}) {
+      EXPECT_TRUE(localization.HasString(key)) << key;
+    }
+  }
 }
 
 }  // namespace

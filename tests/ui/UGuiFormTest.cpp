@@ -7,6 +7,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/support/PngFile.h"
@@ -231,6 +232,15 @@ TEST_F(UGuiFormTest, AnImageShowsALoadedSpriteAndKeepsItsOwnWhenTheLoadFails) {
   EXPECT_EQ(image.GetSprite(), shown);
   EXPECT_EQ(called, 1);
   EXPECT_THAT(logged, Contains(HasSubstr("LoadTextureFaile errorMessgae : ")));
+}
+
+TEST_F(UGuiFormTest, AFadeMovesLinearlyInGameTimeAndEndsOnItsTarget) {
+  auto& fade = world.Create("fade").Add<engine::CanvasGroup>();
+  fade.StartRoutine(UIExtension::FadeToAlpha(fade, 0.2f, 1));
+  Step(0.5);
+  EXPECT_NEAR(fade.Alpha(), 0.6f, 0.02f);
+  Step(0.6);
+  EXPECT_FLOAT_EQ(fade.Alpha(), 0.2f);
 }
 
 TEST(FormatCoinDisplay, ShortensByThousandsAndCutsToTwoPlaces) {
