@@ -1,5 +1,6 @@
 // Start-up as the player meets it, against the real local backend: the version check, the forced update, the
 // resource update of the updatable mode, the retry form and the soft restart.
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -156,6 +157,12 @@ class BootFlowTest : public ::testing::Test {
     ADD_FAILURE() << "no button labelled " << label;
   }
 
+  /// Writes the frame to GOLDLINK_SHOTS/<name>.png when that folder is given, so that it can be looked at.
+  void Shot(const std::string& name) {
+    const char* folder = std::getenv("GOLDLINK_SHOTS");
+    if (folder && *folder) Ok(fmt::format("shot {0}/{1}.png", folder, name));
+  }
+
   engine::World& World() { return driver->GetProgram().GetEngine().GetWorld(); }
   /// Start-up has handed over to what stands in for the game layer.
   bool HandedOver() { return World().FindFirst<ui::KitShowcase>() != nullptr; }
@@ -253,6 +260,8 @@ TEST_F(BootFlowTest, AForcedUpdateKeepsItsDialogUpUntilThePlayerLeaves) {
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(dialog->Object().IsActiveInHierarchy());
   EXPECT_THAT(Ok("texts").Dump(), HasSubstr("A new island is waiting."));
+  Ok("step 0.5");
+  Shot("boot-force-update-en");
 
   TapLabel("Update");
   EXPECT_THAT(opened, testing::ElementsAre("https://example.test/goldlink"));
@@ -261,10 +270,12 @@ TEST_F(BootFlowTest, AForcedUpdateKeepsItsDialogUpUntilThePlayerLeaves) {
 }
 
 TEST_F(BootFlowTest, QuittingTheForcedUpdateEndsTheAppAndOpensNothing) {
+  core::WriteFileAtomically(dataDir / "settings.json", R"({"Setting.Language":"PortugueseBrazil"})");
   Start(framework::ResourceMode::Package);
-  backend->OfferAppUpdate(1, "A new island is waiting.", "https://example.test/goldlink");
+  backend->OfferAppUpdate(1, "Uma nova ilha espera por você.", "https://example.test/goldlink");
   Ok("step 3");
-  TapLabel("Quit");
+  Shot("boot-force-update-pt");
+  TapLabel("Sair");
   EXPECT_THAT(opened, IsEmpty());
   EXPECT_TRUE(driver->GetProgram().GetEngine().IsQuitting());
 }
@@ -307,6 +318,7 @@ TEST_F(BootFlowTest, FourTransportFailuresShowTheRetryFormAndTwoSoftRestartsInAR
   EXPECT_TRUE(RetryFormShown());
   EXPECT_FALSE(HandedOver());
   Ok("step 2");
+  Shot("boot-retry-en");
   EXPECT_EQ(backend->Requests(kVersionCheck).size(), 4u);  // nothing more until the player acts
 
   // The first restart meets the same failures.
