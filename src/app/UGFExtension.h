@@ -7,11 +7,20 @@
 #include "engine/scene/Handle.h"
 #include "framework/Framework.h"
 
+namespace services {
+class VariablePoolComponent;
+}
+
 namespace app {
+
+class MainThreadDispatcher;
 
 class UGFExtension final : public engine::Component {
  public:
   static constexpr const char* kTag = "UGFExtension";
+
+  static services::VariablePoolComponent* VariablePool();
+  static MainThreadDispatcher* GetMainThreadDispatcher();
 
   /// Null while there is none; an empty result is not kept, so a later call finds the component.
   template <class T>
@@ -26,6 +35,10 @@ class UGFExtension final : public engine::Component {
  protected:
   /// Tags its object and keeps it across scene changes.
   void OnStart() override;
+
+ private:
+  inline static engine::Handle<services::VariablePoolComponent> s_VariablePool;
+  inline static engine::Handle<MainThreadDispatcher> s_MainThreadDispatcher;
 };
 
 }  // namespace app
