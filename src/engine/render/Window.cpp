@@ -52,6 +52,7 @@ Uint8 Byte(float value) {
 /// The display and GL libraries keep some of what they set up until the process ends, which the leak checker
 /// of a sanitized build would report.
 struct SystemLibraries {
+  SystemLibraries() {}  // A guard even where it holds nothing, as without the leak checker.
 #if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
   __lsan::ScopedDisabler disabler;
 #endif
