@@ -10,6 +10,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/input/Input.h"
+#include "engine/input/SystemTextDevice.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/Templates.h"
 #include "engine/render/Renderer.h"
@@ -58,6 +59,7 @@ Engine::Engine(core::Clock& clock, core::Random& random, EngineOptions options) 
   currentEngine = this;
   RegisterEngineComponents(m_State->components);
   SetWindowSize(m_State->options.windowSize);
+  if (!m_State->options.headless) m_State->input.SetTextDevice(std::make_unique<SystemTextDevice>());
 }
 
 Engine::~Engine() {

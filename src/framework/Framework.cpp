@@ -46,10 +46,12 @@ void Framework::Step(float elapseSeconds, float realElapseSeconds) {
 
 void Framework::Shutdown(ShutdownType type) {
   const auto components = std::exchange(Components(), {});
-  std::string launcherScene;
+  // Kept from the last run, so that a second restart in the frame of the first asks for the same scene.
+  static std::string launcherScene;
   for (const auto& handle : components) {
-    if (const auto* base = dynamic_cast<const BaseComponent*>(handle.Get()))
+    if (const auto* base = dynamic_cast<const BaseComponent*>(handle.Get())) {
       launcherScene = base->LauncherScene();
+    }
   }
   for (const auto& handle : components) {
     FrameworkComponent* component = handle.Get();

@@ -13,6 +13,7 @@
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerTrigger.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
@@ -48,6 +49,8 @@ void KitShowcase::Load(engine::Properties& properties) {
   properties.Require("close", m_Close);
   properties.Read("openers", m_Openers);
   properties.Read("counter", m_Counter);
+  properties.Read("loading", m_Loading);
+  properties.Read("toast", m_Toast);
   properties.Read("gold", m_Gold);
   properties.Read("goal", m_Goal);
 }
@@ -80,6 +83,12 @@ void KitShowcase::OnStart() {
   }
   Localize();
   OpenPopup();
+  if (m_Loading.Get()) {
+    engine::ValueTo(Life(), 0.f, 1.f, kLoadingSeconds, [this](float amount) { ShowLoading(amount); })
+        .SetEase(engine::Ease::Linear)
+        .SetLoops(-1)
+        .SetTarget(*m_Loading);
+  }
 }
 
 void KitShowcase::OnUpdate() {
@@ -133,6 +142,23 @@ void KitShowcase::ShowSwitch(engine::Scrollbar& bar, bool on) {
 void KitShowcase::AddGold(int amount) {
   m_Gold = std::min(m_Gold + amount, m_Goal);
   ShowGold();
+  ShowToast(core::Format(m_Localization->GetString("Kit.GoldAdded"), core::ToText(amount, "N0")));
+}
+
+void KitShowcase::ShowLoading(float amount) {
+  m_Loading->Get<engine::Image>("fill").SetFillAmount(amount);
+  const engine::Rect fill = m_Loading->At("fill").GetTransform().WorldRect();
+  m_Loading->At("glow").GetTransform().SetWorldPosition(
+      {fill.min.x + fill.Width() * amount, fill.Centre().y});
+}
+
+void KitShowcase::ShowToast(const std::string& text) {
+  if (!m_Toast.Get()) return;
+  m_Toast->Get<engine::Text>("text").SetText(text);
+  m_Toast->SetActive(true);
+  m_ToastClose.Kill();
+  m_ToastClose =
+      engine::DelayedCall(Life(), kToastSeconds, [this] { m_Toast->SetActive(false); }).SetRealTime();
 }
 
 void KitShowcase::ShowGold() {

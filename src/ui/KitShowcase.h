@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 #include "framework/localization/Language.h"
 
 namespace engine {
@@ -30,6 +31,8 @@ class KitShowcase final : public engine::Component {
   static constexpr float kPopupSeconds = 0.3f;
   static constexpr float kPopupStartScale = 0.7f;
   static constexpr float kSwitchSeconds = 0.2f;
+  static constexpr float kLoadingSeconds = 4;
+  static constexpr float kToastSeconds = 3;
 
   framework::Language GetLanguage() const { return m_Language; }
   /// Reads that language's dictionary and writes every text of the scene again.
@@ -52,6 +55,8 @@ class KitShowcase final : public engine::Component {
   void ShowGold();
   void OpenPopup();
   void ClosePopup();
+  void ShowLoading(float amount);
+  void ShowToast(const std::string& text);
 
   engine::Handle<engine::SceneObject> m_Popup;
   engine::Handle<engine::SceneObject> m_Panel;
@@ -66,6 +71,9 @@ class KitShowcase final : public engine::Component {
   engine::Handle<engine::Button> m_Close;
   std::vector<engine::Handle<engine::Button>> m_Openers;
   engine::Handle<engine::Text> m_Counter;
+  engine::Handle<engine::SceneObject> m_Loading;
+  engine::Handle<engine::SceneObject> m_Toast;
+  engine::Tween m_ToastClose;
   engine::Handle<framework::LocalizationComponent> m_Localization;
 
   /// The texts that show a dictionary string, with its key.

@@ -62,19 +62,26 @@ TEST_F(EventPoolTest, EventsFromAnotherThreadArriveInOrderOnlyWhenTheMainThreadD
   EXPECT_EQ(heard.size(), 250u) << "the queue was not emptied";
 }
 
-TEST_F(EventPoolTest, ClosingWhileAnotherThreadFiresDropsItsEventsSafely) {
-  std::atomic<bool> closed = false;
-  std::thread worker([&] {
-    while (!closed) pool.Fire(nullptr, NumberEvent::Create(1));
-    for (int i = 0; i < 100; ++i) pool.Fire(nullptr, NumberEvent::Create(2));
-  });
+TEST_F(EventPoolTest, ADispatchEndsWhileAnotherThreadKeepsFiringAndClosingDropsTheRest) {
   const auto subscription = pool.Subscribe(NumberEvent::EventId(), [&](const GameEvent& event) {
     heard.push_back(static_cast<const NumberEvent&>(event).number);
   });
-  pool.Dispatch();
+  std::atomic<bool> closed = false;
+  std::atomic<int> fired = 0;
+  std::thread worker([&] {
+    while (!closed) {
+      pool.Fire(nullptr, NumberEvent::Create(1));
+      ++fired;
+    }
+    for (int i = 0; i < 100; ++i) pool.Fire(nullptr, NumberEvent::Create(2));
+  });
+  while (fired < 1000) std::this_thread::yield();
+  for (int pass = 0; pass < 3; ++pass) pool.Dispatch();  // each returns, though the worker never stops
+  EXPECT_FALSE(heard.empty());
   pool.Close();
   closed = true;
   worker.join();
+
   heard.clear();
   pool.Dispatch();
   EXPECT_TRUE(heard.empty());

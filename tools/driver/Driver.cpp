@@ -139,10 +139,9 @@ Json Driver::Execute(const std::string& command, const Words& words, std::string
   if (command == "texts") return Texts();
   if (command == "buttons") return Buttons();
   if (command == "shot") return Shot(words);
-  for (const std::string_view later : kNotYet) {
+  for (const auto& [later, needs] : kNotYet) {
     if (command == later) {
-      throw CommandError(
-          fmt::format("'{0}' needs the game's level screen, which this build does not have yet", command));
+      throw CommandError(fmt::format("'{0}' needs {1}, which this build does not have yet", command, needs));
     }
   }
   throw CommandError(

@@ -24,7 +24,10 @@ std::optional<Key> KeyOf(const SDL_KeyboardEvent& event) {
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return Key::Enter;
     case SDLK_v:
-      if (event.keysym.mod & KMOD_CTRL) return Key::Paste;
+      if (event.keysym.mod & (KMOD_CTRL | KMOD_GUI)) return Key::Paste;
+      return std::nullopt;
+    case SDLK_INSERT:
+      if (event.keysym.mod & KMOD_SHIFT) return Key::Paste;
       return std::nullopt;
     default: return std::nullopt;
   }

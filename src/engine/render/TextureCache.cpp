@@ -11,6 +11,8 @@ constexpr Pixel kWhite = 0xFFFFFFFF;
 constexpr int kWhiteSide = 4;
 /// Each picture is framed by a copy of its edge, so that filtering never reads a neighbour.
 constexpr int kRim = 1;
+/// How many changes a page remembers, for partial uploads.
+constexpr std::size_t kRememberedChanges = 64;
 
 }  // namespace
 
@@ -40,8 +42,34 @@ Vec2 TextureCache::WhiteUv() {
   return Vec2(kRim + kWhiteSide * 0.5f) / static_cast<float>(kPageSize);
 }
 
+PixelRect TextureCache::ChangedSince(int index, std::uint64_t version) const {
+  const AtlasPage& page = m_Pages[static_cast<std::size_t>(index)];
+  const PixelRect whole = page.pixels.Area();
+  if (page.changes.empty() || page.changes.front().version > version + 1) return whole;
+  int left = kPageSize;
+  int top = kPageSize;
+  int right = 0;
+  int bottom = 0;
+  for (const Change& change : page.changes) {
+    if (change.version <= version) continue;
+    left = std::min(left, change.area.x);
+    top = std::min(top, change.area.y);
+    right = std::max(right, change.area.x + change.area.width);
+    bottom = std::max(bottom, change.area.y + change.area.height);
+  }
+  if (right <= left || bottom <= top) return {};
+  return {left, top, right - left, bottom - top};
+}
+
 void TextureCache::BeginFrame() {
-  if (PageCount() > kMostPages) Clear();
+  if (m_Cleared) {
+    // What the first frame after a clear packed is what the screen needs: keep at least that.
+    m_Limit = std::max(kMostPages, PageCount());
+    m_Cleared = false;
+  } else if (PageCount() > m_Limit) {
+    Clear();
+    m_Cleared = true;
+  }
 }
 
 void TextureCache::Clear() {
@@ -63,6 +91,8 @@ TextureCache::Place TextureCache::Pack(const Bitmap& pixels) {
   AtlasPage& page = m_Pages[static_cast<std::size_t>(index - 1)];
   page.pixels.PasteWithRim(pixels, slot->x + kRim, slot->y + kRim);
   page.version = m_NextVersion++;
+  if (page.changes.size() == kRememberedChanges) page.changes.erase(page.changes.begin());
+  page.changes.push_back({page.version, *slot});
   return {index - 1, {slot->x + kRim, slot->y + kRim, pixels.Width(), pixels.Height()}};
 }
 

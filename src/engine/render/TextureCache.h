@@ -19,7 +19,8 @@ class Picture;
 class TextureCache {
  public:
   static constexpr int kPageSize = 2048;
-  /// Beyond this many pages the cache starts afresh with the next frame, keeping only what is still drawn.
+  /// Beyond this many pages the cache starts afresh with the next frame, keeping only what is still drawn. A
+  /// frame that needs more raises the limit to what it needs.
   static constexpr int kMostPages = 4;
 
   struct Place {
@@ -40,6 +41,8 @@ class TextureCache {
   const Bitmap& Page(int page) const { return m_Pages[static_cast<std::size_t>(page)].pixels; }
   /// Changes whenever the page's pixels change, for copies of it on the GPU.
   std::uint64_t PageVersion(int page) const { return m_Pages[static_cast<std::size_t>(page)].version; }
+  /// What changed on the page after `version`; the whole page when that is no longer known.
+  PixelRect ChangedSince(int page, std::uint64_t version) const;
 
   /// Drops every page when the cache has grown too large. Call before a frame.
   void BeginFrame();
@@ -51,11 +54,16 @@ class TextureCache {
     int height = 0;
     int nextX = 0;
   };
+  struct Change {
+    std::uint64_t version = 0;
+    PixelRect area;
+  };
   struct AtlasPage {
     Bitmap pixels;
     std::vector<Shelf> shelves;
     int nextShelfY = 0;
     std::uint64_t version = 0;
+    std::vector<Change> changes;  ///< The latest, oldest first; the page was whole before the first.
   };
 
   Place Pack(const Bitmap& pixels);
@@ -65,6 +73,8 @@ class TextureCache {
   std::vector<AtlasPage> m_Pages;
   std::map<std::pair<std::uint64_t, bool>, Place> m_Places;
   std::uint64_t m_NextVersion = 1;
+  int m_Limit = kMostPages;
+  bool m_Cleared = false;
 };
 
 }  // namespace engine

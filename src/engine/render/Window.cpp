@@ -4,17 +4,15 @@
 #include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include <SDL.h>
-
-#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
-#include <sanitizer/lsan_interface.h>
-#endif
 #include <fmt/core.h>
 #include <glm/common.hpp>
 
 #include "core/Log.h"
+#include "engine/SystemLibraries.h"
 #include "engine/assets/Sprite.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
@@ -48,15 +46,6 @@ Uint8 Byte(float value) {
 [[noreturn]] void Fail(std::string_view what) {
   throw std::runtime_error(fmt::format("{0}: {1}", what, SDL_GetError()));
 }
-
-/// The display and GL libraries keep some of what they set up until the process ends, which the leak checker
-/// of a sanitized build would report.
-struct SystemLibraries {
-  SystemLibraries() {}  // A guard even where it holds nothing, as without the leak checker.
-#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
-  __lsan::ScopedDisabler disabler;
-#endif
-};
 
 struct GpuPage {
   TexturePointer texture;
@@ -119,12 +108,18 @@ struct Window::State {
       if (page.texture && page.version == cache.PageVersion(index)) continue;
       const Bitmap& pixels = cache.Page(index);
       if (!page.texture) {
+        page.version = 0;
         page.texture.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888,
                                              SDL_TEXTUREACCESS_STATIC, pixels.Width(), pixels.Height()));
         if (!page.texture) Fail("An atlas page cannot be made");
       }
-      SDL_UpdateTexture(page.texture.get(), nullptr, pixels.Row(0),
-                        pixels.Width() * static_cast<int>(sizeof(Pixel)));
+      // Only what was packed since the last upload goes across.
+      const PixelRect changed = page.version == 0 ? pixels.Area() : cache.ChangedSince(index, page.version);
+      if (changed.width > 0 && changed.height > 0) {
+        const SDL_Rect area{changed.x, changed.y, changed.width, changed.height};
+        SDL_UpdateTexture(page.texture.get(), &area, pixels.Row(changed.y) + changed.x,
+                          pixels.Width() * static_cast<int>(sizeof(Pixel)));
+      }
       page.version = cache.PageVersion(index);
     }
   }
@@ -154,8 +149,13 @@ struct Window::State {
 };
 
 Window::Window(const std::string& title, Vec2 size) : m_State(std::make_unique<State>()) {
-  const SystemLibraries calls;
+  [[maybe_unused]] const SystemLibraries calls;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display");
+  // Without a display SDL falls back on drivers that show nothing; those count only when asked for by name.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    throw std::runtime_error("There is no display.");
+  }
   State& state = *m_State;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   state.window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -217,7 +217,7 @@ Vec2 Window::ToScreen(Vec2 windowPoint, Vec2 screenSize) const {
 }
 
 void Window::Show(const DrawList& drawList) {
-  const SystemLibraries calls;
+  [[maybe_unused]] const SystemLibraries calls;
   State& state = *m_State;
   const auto colour = [](const Color& c) { return SDL_Color{Byte(c.r), Byte(c.g), Byte(c.b), 255}; };
   state.background = colour(drawList.background);
@@ -256,7 +256,7 @@ void Window::Show(const DrawList& drawList) {
 }
 
 Bitmap Window::Capture() const {
-  const SystemLibraries calls;
+  [[maybe_unused]] const SystemLibraries calls;
   State& state = *m_State;
   const Vec2 size = PixelSize();
   Bitmap pixels(static_cast<int>(size.x), static_cast<int>(size.y));

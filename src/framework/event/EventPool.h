@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 #include "engine/task/Signal.h"
 #include "framework/event/GameEvent.h"
@@ -24,7 +25,8 @@ class EventPool {
   /// Delivers the event now, before it returns. Main thread only.
   void FireNow(UserData sender, std::shared_ptr<GameEvent> event);
 
-  /// Empties the queue in order, including what the handlers fire meanwhile.
+  /// Delivers what was queued, in order, and then what the handlers fire meanwhile. What other threads fire
+  /// meanwhile waits for the next dispatch, so that a busy thread cannot hold the main thread here.
   void Dispatch();
 
   /// Drops the queue and the handlers for good. A handler may call it.
@@ -38,6 +40,8 @@ class EventPool {
 
   mutable std::mutex m_Mutex;
   std::deque<std::shared_ptr<GameEvent>> m_Queue;
+  std::deque<std::shared_ptr<GameEvent>> m_Pass;  ///< What the dispatch under way delivers.
+  std::thread::id m_DispatchingThread;            ///< Set while a dispatch is under way.
   bool m_Closed = false;
   std::map<int, engine::Signal<const GameEvent&>> m_Handlers;
   int m_Delivering = 0;

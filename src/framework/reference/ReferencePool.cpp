@@ -10,6 +10,10 @@
 namespace framework {
 namespace {
 
+/// Of each class, no more are kept than this, so that a burst does not hold its memory for the rest of the
+/// run.
+constexpr std::size_t kMostKept = 256;
+
 /// The objects that wait to be handed out again, by class.
 struct Shelf {
   std::mutex mutex;
@@ -47,8 +51,12 @@ std::shared_ptr<Reference> ReferencePool::Acquire(const std::type_info& type, Fa
     });
     const auto shelf = weakShelf.lock();
     if (!cleared || !shelf) return;
-    const std::scoped_lock lock(shelf->mutex);
-    shelf->free[*type].push_back(std::move(owned));
+    {
+      const std::scoped_lock lock(shelf->mutex);
+      auto& free = shelf->free[*type];
+      if (free.size() < kMostKept) free.push_back(std::move(owned));
+    }
+    // One that is not kept is deleted here, outside the lock: its members may give pooled objects back too.
   };
   return std::shared_ptr<Reference>(object.release(), giveBack);
 }

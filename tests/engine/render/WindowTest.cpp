@@ -1,8 +1,8 @@
-#include <cstdlib>
 #include <stdexcept>
 
 #include <gmock/gmock.h>
 
+#include "engine/assets/Assets.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
@@ -15,8 +15,26 @@ namespace {
 
 class WindowTest : public EngineTest {
  protected:
+  /// Filtering and rounding may differ a little, edges by a pixel; nothing more.
+  static void ExpectAlike(const Bitmap& shown, const Bitmap& drawn, bool accelerated) {
+    ASSERT_EQ(shown.Width(), drawn.Width());
+    ASSERT_EQ(shown.Height(), drawn.Height());
+    int far = 0;
+    for (int y = 0; y < shown.Height(); ++y) {
+      for (int x = 0; x < shown.Width(); ++x) {
+        const Pixel a = shown.At(x, y);
+        const Pixel b = drawn.At(x, y);
+        int largest = 0;
+        for (const int shift : {0, 8, 16}) {
+          largest = std::max(largest, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
+        }
+        if (largest > 24) ++far;
+      }
+    }
+    EXPECT_LT(far, shown.Width() * shown.Height() / 100) << (accelerated ? "GPU" : "software");
+  }
+
   std::unique_ptr<Window> Open(Vec2 size) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return nullptr;
     try {
       return std::make_unique<Window>("Goldlink test", size);
     } catch (const std::runtime_error&) {
@@ -35,22 +53,14 @@ TEST_F(WindowTest, ShowsWhatTheSoftwareRendererDraws) {
   window->Show(renderer.BuildDrawList(size));
   const Bitmap shown = window->Capture();
   const Bitmap& drawn = renderer.Capture(size);
-  ASSERT_EQ(shown.Width(), drawn.Width());
-  ASSERT_EQ(shown.Height(), drawn.Height());
 
-  // Filtering and rounding may differ a little, edges by a pixel; nothing more.
-  int far = 0;
-  for (int y = 0; y < shown.Height(); ++y) {
-    for (int x = 0; x < shown.Width(); ++x) {
-      const Pixel a = shown.At(x, y);
-      const Pixel b = drawn.At(x, y);
-      int largest = 0;
-      for (const int shift : {0, 8, 16})
-        largest = std::max(largest, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
-      if (largest > 24) ++far;
-    }
-  }
-  EXPECT_LT(far, shown.Width() * shown.Height() / 100) << (window->IsAccelerated() ? "GPU" : "software");
+  ExpectAlike(shown, drawn, window->IsAccelerated());
+
+  // A sprite first drawn in the second frame goes up to the GPU as well.
+  Build(R"(<Image sprite="Common/clock" nativeSize="true" pos="0,-700"/>)");
+  window->Show(renderer.BuildDrawList(size));
+  ExpectAlike(window->Capture(), renderer.Capture(size), window->IsAccelerated());
+  window->SetIcon(*engine.GetAssets().LoadSpriteByName("Common/app_icon"));
   EXPECT_FALSE(window->IsMinimised());
 }
 

@@ -7,6 +7,7 @@
 #include "engine/task/Scheduler.h"
 #include "engine/task/Task.h"
 #include "framework/base/BaseComponent.h"
+#include "framework/base/ShutDownEventArgs.h"
 #include "framework/event/EventComponent.h"
 #include "tests/framework/support/FrameworkTest.h"
 
@@ -108,6 +109,34 @@ TEST_F(ShutdownTest, RestartingMidStepLeavesNothingAnsweringAndTheLauncherSceneC
   EXPECT_EQ(std::count(notes.begin(), notes.end(), "task"), 1) << "only the new run's task ends";
   EXPECT_EQ(world.Roots().size(), 1u);
   EXPECT_THAT(logged, IsEmpty());
+}
+
+TEST_F(ShutdownTest, TheShutdownEventRestartsFromItsHandlerAndDropsWhatWasQueuedAfterIt) {
+  const engine::Handle<EventComponent> oldEvents = Framework::Get<EventComponent>();
+  oldEvents->Life().Hold(Events().Subscribe<ShutDownEventArgs>([] {
+    notes.emplace_back("restart");
+    Framework::Shutdown(ShutdownType::Restart);
+  }));
+  Events().Fire(nullptr, ShutDownEventArgs::Create());
+  Events().Fire(nullptr, PingEvent::Create());
+  notes.clear();
+
+  StepFrames();
+  EXPECT_THAT(notes, ElementsAre("restarter step", "restart", "restarter shutdown", "recorder shutdown"));
+  EXPECT_FALSE(oldEvents);
+  notes.clear();
+  StepFrames();
+  EXPECT_THAT(notes, ElementsAre("restarter step", "recorder step"))
+      << "the new run steps, and hears no ping";
+}
+
+TEST_F(ShutdownTest, ASecondRestartInTheSameFrameAsksForTheSameScene) {
+  Framework::Shutdown(ShutdownType::Restart);
+  Framework::Shutdown(ShutdownType::Restart);
+  StepFrames(2);
+  EXPECT_FALSE(engine.IsQuitting());
+  EXPECT_NE(Framework::Find<BaseComponent>(), nullptr);
+  EXPECT_EQ(world.Roots().size(), 1u);
 }
 
 TEST_F(ShutdownTest, QuittingForgetsTheComponentsAndEndsTheEngine) {

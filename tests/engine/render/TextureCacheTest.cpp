@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Picture.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+namespace {
+
+class Painted final : public Picture {
+ public:
+  Painted(int width, int height, Pixel pixel) : m_Width(width), m_Height(height), m_Pixel(pixel) {}
+  Bitmap Pixels() const override {
+    ++asked;
+    return Bitmap(m_Width, m_Height, m_Pixel);
+  }
+  mutable int asked = 0;
+
+ private:
+  int m_Width;
+  int m_Height;
+  Pixel m_Pixel;
+};
+
+TEST(TextureCacheTest, PacksPicturesWithRimsAndUploadsOnlyWhatChanged) {
+  TextureCache cache;
+  const Painted red(30, 20, 0xFFFF0000);
+  const Painted blue(10, 18, 0xFF0000FF);
+  const TextureCache::Place first = cache.PlaceOf(red, false);
+  const std::uint64_t version = cache.PageVersion(first.page);
+  const TextureCache::Place second = cache.PlaceOf(blue, false);
+  EXPECT_EQ(&cache.PlaceOf(red, false), &cache.PlaceOf(red, false));
+  EXPECT_EQ(red.asked, 1);
+  ASSERT_EQ(cache.PageCount(), 1);
+  EXPECT_EQ(second.page, first.page);
+
+  const Bitmap& page = cache.Page(first.page);
+  const PixelRect& a = first.rect;
+  EXPECT_EQ(a.width, 30);
+  EXPECT_EQ(page.At(a.x - 1, a.y - 1), 0xFFFF0000u);  // the rim repeats the edge
+  EXPECT_EQ(page.At(a.x + a.width, a.y + a.height - 1), 0xFFFF0000u);
+  const PixelRect& b = second.rect;
+  EXPECT_TRUE(b.x >= a.x + a.width + 1 || b.y >= a.y + a.height + 1);
+  EXPECT_EQ(page.At(b.x, b.y), 0xFF0000FFu);
+
+  // The grey copy is a picture of its own.
+  const TextureCache::Place grey = cache.PlaceOf(red, true);
+  EXPECT_NE(grey.rect, first.rect);
+  EXPECT_EQ(page.At(grey.rect.x, grey.rect.y), 0xFF4D4D4Du);
+
+  const PixelRect changed = cache.ChangedSince(first.page, version);
+  EXPECT_LE(changed.x, b.x - 1);
+  EXPECT_GE(changed.x + changed.width, grey.rect.x + grey.rect.width + 1);
+  EXPECT_GT(changed.y, a.y + a.height - 20 - 2) << "the first picture is not uploaded again";
+  EXPECT_EQ(cache.ChangedSince(first.page, 0), page.Area());
+  EXPECT_EQ(cache.ChangedSince(first.page, cache.PageVersion(first.page)).width, 0);
+
+  const Painted wide(5000, 10, 0xFF00FF00);
+  EXPECT_EQ(cache.PlaceOf(wide, false).rect.width, 1250);
+}
+
+TEST(TextureCacheTest, StartsAfreshWhenTooLargeButKeepsWhatOneFrameNeeds) {
+  TextureCache cache;
+  std::vector<std::unique_ptr<Painted>> pictures;
+  for (int i = 0; i <= TextureCache::kMostPages; ++i) {
+    pictures.push_back(std::make_unique<Painted>(1500, 1500, 0xFFFFFFFF));
+  }
+  const auto drawAll = [&] {
+    cache.BeginFrame();
+    for (const auto& picture : pictures) cache.PlaceOf(*picture, false);
+  };
+  drawAll();
+  EXPECT_EQ(cache.PageCount(), TextureCache::kMostPages + 1);
+  drawAll();  // too many: packed again from nothing
+  EXPECT_EQ(pictures.front()->asked, 2);
+  drawAll();
+  drawAll();
+  EXPECT_EQ(pictures.front()->asked, 2);
+  EXPECT_EQ(cache.PageCount(), TextureCache::kMostPages + 1);
+}
+
+}  // namespace
+}  // namespace engine
