@@ -28,6 +28,7 @@
 #include "framework/Framework.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "services/VariablePoolComponent.h"
+#include "ui/CommonForms.h"
 #include "ui/KitShowcase.h"
 #include "ui/UGuiGroupHelper.h"
 
@@ -57,6 +58,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Add<ui::KitShowcase>();
   registry.Add<ui::UGuiGroupHelper, services::VariablePoolComponent>();
   boot::RegisterBootViews(registry);
+  ui::RegisterCommonForms(registry);
   registry.Add<MainThreadDispatcher>();
   registry.Add<TimerUtility>();
   registry.Add<UGF, UGFExtension, boot::BuiltinDataComponent>();
