@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/boot/BootViews.h"
+#include "app/utility/MainThreadDispatcher.h"
+#include "app/utility/TimerUtility.h"
 #include "core/Log.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetSource.h"
@@ -10,7 +13,9 @@
 #include "engine/layout/Templates.h"
 #include "engine/render/Renderer.h"
 #include "framework/Framework.h"
+#include "services/VariablePoolComponent.h"
 #include "ui/KitShowcase.h"
+#include "ui/UGuiGroupHelper.h"
 
 namespace app {
 namespace {
@@ -28,6 +33,10 @@ framework::Language LocaleLanguage() {
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Add<ui::KitShowcase>();
+  registry.Add<ui::UGuiGroupHelper, services::VariablePoolComponent>();
+  boot::RegisterBootViews(registry);
+  registry.Add<MainThreadDispatcher>();
+  registry.Add<TimerUtility>();
 }
 
 Program::Program(core::Clock& clock, core::Random& random, ProgramOptions options, bool headless)

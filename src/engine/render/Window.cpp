@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include <SDL.h>
@@ -161,6 +162,11 @@ struct Window::State {
 Window::Window(const std::string& title, Vec2 size) : m_State(std::make_unique<State>()) {
   [[maybe_unused]] const SystemLibraries calls;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display");
+  // Without a display SDL falls back on drivers that show nothing; those count only when asked for by name.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    throw std::runtime_error("There is no display.");
+  }
   State& state = *m_State;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   state.window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -64,6 +64,14 @@ std::vector<HoleMask::Hole> HoleMask::Holes() const {
   return holes;
 }
 
+bool HoleMask::HitTest(Vec2 worldPoint) const {
+  if (!Image::HitTest(worldPoint)) return false;
+  const Vec2 local = GetTransform().ToLocal(worldPoint);
+  const std::vector<Hole> holes = Holes();
+  return std::none_of(holes.begin(), holes.end(),
+                      [&](const Hole& hole) { return RoundedBoxDistance(hole, local) < 0; });
+}
+
 void HoleMask::Load(Properties& properties) {
   Image::Load(properties);
   properties.Read("padding", m_Padding);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,10 +14,18 @@ namespace framework {
 
 class PackStore {
  public:
+  /// "Resources" in the engine's data folder.
+  static std::string DefaultFolder();
+
+  explicit PackStore(std::string folder) : m_Folder(std::move(folder)) {}
+
+  const std::string& Folder() const { return m_Folder; }
+
   /// None when it is missing or unreadable.
   std::optional<VersionList> ReadVersionList() const;
   void WriteVersionList(const VersionList& list) const;
 
+  /// Empty when the record is missing or unreadable.
   std::vector<ResourcePack> Installed() const;
   void SetInstalled(std::vector<ResourcePack> packs) const;
 
@@ -27,8 +36,16 @@ class PackStore {
   /// Removes the folders of all other packs.
   void RemoveAllBut(const std::vector<ResourcePack>& packs) const;
 
-  /// Makes the engine read these packs' assets in place of the shipped ones.
-  void Mount(std::vector<ResourcePack> packs) const;
+  /// Makes the engine read these packs' assets in place of the shipped ones, and forget what it has read.
+  void Mount(const std::vector<ResourcePack>& packs) const;
+
+  /// Where the pack's asset lies once unpacked.
+  std::string AssetFile(const ResourcePack& pack, std::string_view assetPath) const;
+
+ private:
+  std::string PackFolder(const ResourcePack& pack) const;
+
+  std::string m_Folder;
 };
 
 }  // namespace framework

@@ -31,7 +31,8 @@ class ResourceUpdater {
 
   using ListFailed = std::function<void(const std::string& downloadUri, const std::string& errorMessage)>;
 
-  explicit ResourceUpdater(ResourceComponent& resources) : m_Resources(resources) {}
+  /// Keeps its files in PackStore::DefaultFolder().
+  explicit ResourceUpdater(ResourceComponent& resources);
 
   /// The address of the folder that holds the version list and the packs.
   const std::string& UpdatePrefixUri() const { return m_UpdatePrefixUri; }
@@ -49,7 +50,9 @@ class ResourceUpdater {
   /// assets neither shipped with the app nor are installed.
   void CheckResources(engine::Lifetime& owner, std::function<void(const ResourceCheck&)> onComplete);
 
-  /// Downloads the group's packs that the check found. They come into use together, once all have arrived.
+  /// Downloads the group's packs that the check found. They come into use together, once all have arrived;
+  /// until then, and after a failure, the packs that were in use stay so. Each pack is tried
+  /// 1 + kRetryCount times.
   void UpdateResources(engine::Lifetime& owner, const std::string& group,
                        std::function<void(bool success)> onComplete);
 
@@ -57,15 +60,24 @@ class ResourceUpdater {
   void Stop() { m_Running.End(); }
 
  private:
+  struct Batch;
+
   engine::Task<> Verify(engine::LifetimeToken owner, std::function<void(bool)> onComplete);
   engine::Task<> Check(engine::LifetimeToken owner, std::function<void(const ResourceCheck&)> onComplete);
   engine::Task<> Update(engine::LifetimeToken owner, std::string group, std::function<void(bool)> onComplete);
-  engine::Task<bool> Fetch(ResourcePack pack, engine::LifetimeToken owner);
+  engine::Task<> FetchInto(ResourcePack pack, std::shared_ptr<Batch> batch);
+  engine::Task<bool> Fetch(ResourcePack pack);
+
+  /// Whether every asset of the pack shipped with the app as the pack has it.
+  bool Shipped(const ResourcePack& pack) const;
+  /// Makes these the packs in use, and forgets all others.
+  void Commit(const std::vector<ResourcePack>& packs) const;
 
   ResourceComponent& m_Resources;
   PackStore m_Store;
   std::string m_UpdatePrefixUri;
-  std::vector<ResourcePack> m_Missing;
+  std::vector<ResourcePack> m_Ready;    ///< Of the check: wanted, and unpacked already.
+  std::vector<ResourcePack> m_Missing;  ///< Of the check: wanted, and to download.
   engine::Lifetime m_Running;
 };
 

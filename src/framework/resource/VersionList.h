@@ -24,6 +24,8 @@ struct Fingerprint {
 
   /// "<name>.<hash>.dat": a changed file has a new name, so that no cache can serve the old one.
   std::string FileName(std::string_view name) const;
+
+  bool operator==(const Fingerprint&) const = default;
 };
 
 struct PackedAsset {
@@ -46,6 +48,8 @@ struct ResourcePack {
   /// The name, and after a dot the variant.
   std::string FullName() const;
   std::string FileName() const { return file.FileName(FullName()); }
+
+  bool operator==(const ResourcePack&) const = default;
 };
 
 struct VersionList {
@@ -54,7 +58,8 @@ struct VersionList {
   int version = 0;
   std::vector<ResourcePack> packs;
 
-  /// Throws for a malformed list, and for one with a name that could lead outside the resource folder.
+  /// Throws for a malformed list, for one whose packs are not as long as their assets, and for one with a
+  /// name that could lead outside the resource folder.
   static VersionList Parse(std::string_view json);
   std::string ToText() const;
 };

@@ -88,6 +88,7 @@ struct TestHttpServer::State {
   tcp::acceptor acceptor{io};
   std::mutex mutex;
   TestReply reply;
+  std::map<std::string, TestReply, std::less<>> replies;  ///< By target.
   std::vector<ReceivedRequest> requests;
   std::vector<std::shared_ptr<void>> hanging;
   std::thread thread;
@@ -160,7 +161,8 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
     {
       const std::lock_guard lock(m_State.mutex);
       m_State.requests.push_back(m_Request);
-      reply = m_State.reply;
+      const auto own = m_State.replies.find(m_Request.target);
+      reply = own != m_State.replies.end() ? own->second : m_State.reply;
       if (reply.hang) {
         m_State.hanging.push_back(this->shared_from_this());
         return;
@@ -223,6 +225,11 @@ TestHttpServer::~TestHttpServer() {
 void TestHttpServer::SetReply(TestReply reply) {
   const std::lock_guard lock(m_State->mutex);
   m_State->reply = std::move(reply);
+}
+
+void TestHttpServer::SetReply(std::string_view path, TestReply reply) {
+  const std::lock_guard lock(m_State->mutex);
+  m_State->replies["/" + std::string(path)] = std::move(reply);
 }
 
 std::string TestHttpServer::Url(std::string_view path) const {

@@ -1,5 +1,5 @@
 // A small HTTP/1.1 server on 127.0.0.1 for the tests, plain or over TLS, on a thread of its own. It answers
-// every request with the reply that was set last, and records what it received.
+// every request with the reply that was set last for its path, or else for all, and records what it received.
 #pragma once
 
 #include <map>
@@ -41,6 +41,8 @@ class TestHttpServer {
   TestHttpServer& operator=(const TestHttpServer&) = delete;
 
   void SetReply(TestReply reply);
+  /// The reply to requests for that path (as in Url), over the one set for all.
+  void SetReply(std::string_view path, TestReply reply);
   /// "http://127.0.0.1:port/path", or https.
   std::string Url(std::string_view path = "") const;
   std::vector<ReceivedRequest> Requests() const;

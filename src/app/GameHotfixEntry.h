@@ -1,0 +1,12 @@
+// Where the game layer takes over from the boot layer.
+#pragma once
+
+namespace app {
+
+class GameHotfixEntry {
+ public:
+  /// Closes the boot dialog for good and replaces the boot procedures by the game layer's.
+  static void Start();
+};
+
+}  // namespace app

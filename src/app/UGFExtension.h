@@ -1,0 +1,31 @@
+// The game's own services, on the extension object that the preload makes from "Other/UGFExtension". Each
+// accessor finds its component in the framework's registry on first use and keeps it; the cache reads empty
+// once the extension object is gone, so after a soft restart the new object's components are found.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Handle.h"
+#include "framework/Framework.h"
+
+namespace app {
+
+class UGFExtension final : public engine::Component {
+ public:
+  static constexpr const char* kTag = "UGFExtension";
+
+  /// Null while there is none; an empty result is not kept, so a later call finds the component.
+  template <class T>
+  static T* Resolve(engine::Handle<T>& cache) {
+    if (!cache) cache = framework::Framework::Find<T>();
+    return cache.Get();
+  }
+
+  /// Destroys this component.
+  void Destroy();
+
+ protected:
+  /// Tags its object and keeps it across scene changes.
+  void OnStart() override;
+};
+
+}  // namespace app

@@ -1,0 +1,102 @@
+#include "app/boot/LoadingForm.h"
+
+#include <utility>
+
+#include "core/Version.h"
+#include "engine/Engine.h"
+#include "engine/layout/Properties.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/Framework.h"
+#include "framework/localization/LocalizationComponent.h"
+
+namespace app::boot {
+
+void LoadingForm::Load(engine::Properties& properties) {
+  properties.Require("description", m_DescriptionText);
+  properties.Require("bar", m_ProgressSlider);
+  properties.Require("glow", m_ProgressSliderEFF);
+  properties.Require("extraDescription", m_DescriptionExtraText);
+  properties.Require("version", m_GameVersionText);
+  properties.Require("tip", m_googleText);
+  properties.Read("speed", base_speed);
+}
+
+void LoadingForm::OnStart() {
+  m_GameVersionText->SetText(std::string("V ") + core::AppVersion());
+  ShowFill(Progress());
+}
+
+// A hidden view stops filling, as any routine of a hidden object does.
+void LoadingForm::OnDisable() {
+  StopSimulateProgress();
+}
+
+void LoadingForm::SetProgress(float progress, const std::string& text) {
+  ShowFill(progress);
+  SetDescription(text);
+  SetExtraDescription(Localize("UpdateResource.Desc"));
+}
+
+void LoadingForm::SimulateProgress(float target, std::function<void()> onComplete) {
+  callbackExecuted = false;
+  SetDescription(Localize("UpdateResource.DescUp"));
+  m_googleText->SetText(Localize("Common_GoogleTip"));
+  // One bar has one fill: a new one takes over from the last, which would otherwise fight it.
+  simulateRoutine.End();
+  m_Simulating = true;
+  simulateRoutine.Run(Simulate(target, std::move(onComplete)));
+}
+
+void LoadingForm::StopSimulateProgress() {
+  simulateRoutine.End();
+  m_Simulating = false;
+}
+
+bool LoadingForm::IsSimulating() const {
+  return m_Simulating;
+}
+
+float LoadingForm::Progress() const {
+  return m_ProgressSlider->FillAmount();
+}
+
+void LoadingForm::SetDescription(const std::string& text) {
+  m_DescriptionText->SetText(text);
+}
+
+void LoadingForm::SetExtraDescription(const std::string& text) {
+  m_DescriptionExtraText->SetText(text);
+}
+
+engine::Task<> LoadingForm::Simulate(float target, std::function<void()> onComplete) {
+  float value = Progress();
+  while (value < target) {
+    value += engine::Time().delta * base_speed;
+    ShowFill(value);
+    co_await engine::NextFrame();
+  }
+  ShowFill(target);
+  m_Simulating = false;
+  if (onComplete && !callbackExecuted) {
+    callbackExecuted = true;
+    onComplete();
+  }
+}
+
+// The glow rides on the filled end: the bar's pivot is its left edge, and the glow is its sibling.
+void LoadingForm::ShowFill(float amount) {
+  m_ProgressSlider->SetFillAmount(amount);
+  const engine::Transform& bar = m_ProgressSlider->GetTransform();
+  m_ProgressSliderEFF->GetTransform().SetLocalPosition(bar.LocalPosition() +
+                                                       engine::Vec2(Progress() * bar.Size().x, 0));
+  // An empty bar has no end to shine on.
+  m_ProgressSliderEFF->SetActive(Progress() > 0);
+}
+
+std::string LoadingForm::Localize(const std::string& key) const {
+  return framework::Framework::Get<framework::LocalizationComponent>().GetString(key);
+}
+
+}  // namespace app::boot

@@ -1,0 +1,18 @@
+// A row of an entity table: the layout of an entity kind. The game loads no such table yet.
+#pragma once
+
+#include <string>
+
+#include "framework/data_table/DataRow.h"
+
+namespace data {
+
+class DREntity final : public framework::DataRow {
+ public:
+  std::string AssetName;
+
+  bool ParseText(std::string_view rowJson, const framework::UserData& userData) override;
+  bool ParseBytes(std::string_view bytes, const framework::UserData& userData) override;
+};
+
+}  // namespace data

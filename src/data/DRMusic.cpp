@@ -1,0 +1,20 @@
+#include "data/DRMusic.h"
+
+namespace data {
+
+// Id, comment, asset.
+bool DRMusic::ParseText(std::string_view rowJson, const framework::UserData& /*userData*/) {
+  const framework::RowCells cells(rowJson);
+  Id = cells.Int(0);
+  AssetName = cells.Text(2);
+  return true;
+}
+
+bool DRMusic::ParseBytes(std::string_view bytes, const framework::UserData& /*userData*/) {
+  framework::RowBytes reader(bytes);
+  Id = reader.Int();
+  AssetName = reader.Text();
+  return true;
+}
+
+}  // namespace data

@@ -1,0 +1,58 @@
+#include "tests/backend/Http.h"
+
+#include <memory>
+
+#include <curl/curl.h>
+
+namespace tests {
+namespace {
+
+std::size_t Append(char* data, std::size_t size, std::size_t count, void* target) {
+  static_cast<std::string*>(target)->append(data, size * count);
+  return size * count;
+}
+
+}  // namespace
+
+Fetched Fetch(const std::string& url, const FetchOptions& options) {
+  const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+  curl_slist* headers = nullptr;
+  for (const auto& [name, value] : options.headers)
+    headers = curl_slist_append(headers, (name + ": " + value).c_str());
+  const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerList(headers, curl_slist_free_all);
+
+  Fetched fetched;
+  curl_easy_setopt(curl.get(), CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl.get(), CURLOPT_CUSTOMREQUEST, options.method.c_str());
+  if (options.method == "POST") {
+    curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDS, options.body.data());
+    curl_easy_setopt(curl.get(), CURLOPT_POSTFIELDSIZE, static_cast<long>(options.body.size()));
+  }
+  curl_easy_setopt(curl.get(), CURLOPT_HTTPHEADER, headers);
+  curl_easy_setopt(curl.get(), CURLOPT_WRITEFUNCTION, Append);
+  curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &fetched.body);
+  curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS, options.timeoutMilliseconds);
+  curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl.get(), CURLOPT_PATH_AS_IS, options.pathAsIs ? 1L : 0L);
+  if (!options.caFile.empty()) curl_easy_setopt(curl.get(), CURLOPT_CAINFO, options.caFile.c_str());
+
+  const CURLcode result = curl_easy_perform(curl.get());
+  if (result != CURLE_OK) {
+    fetched.error = curl_easy_strerror(result);
+    fetched.body.clear();
+    return fetched;
+  }
+  long status = 0;
+  curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &status);
+  fetched.status = static_cast<int>(status);
+  char* contentType = nullptr;
+  curl_easy_getinfo(curl.get(), CURLINFO_CONTENT_TYPE, &contentType);
+  if (contentType) fetched.contentType = contentType;
+  return fetched;
+}
+
+Fetched Post(const std::string& url, const std::string& body) {
+  return Fetch(url, {.method = "POST", .body = body, .headers = {{"Content-Type", "application/json"}}});
+}
+
+}  // namespace tests
