@@ -18,12 +18,16 @@ class Engine;
 class Renderer;
 }  // namespace engine
 
+namespace backend {
+class LocalBackend;
+}
+
 namespace app {
 
 class Program {
  public:
-  /// Shown until the game's own start-up exists.
-  static constexpr std::string_view kFirstScene = "Assets/Game/Scenes/KitDemo.scene";
+  /// Where every run starts, and a soft restart starts again.
+  static constexpr std::string_view kFirstScene = "Assets/Game/Scenes/Launcher.scene";
 
   /// Builds the first scene; throws engine::AssetError, naming the file and line, when it is broken.
   Program(core::Clock& clock, core::Random& random, ProgramOptions options, bool headless);
@@ -37,9 +41,12 @@ class Program {
   engine::Engine& GetEngine() { return *m_Engine; }
   engine::Renderer& GetRenderer();
   const ProgramOptions& Options() const { return m_Options; }
+  /// The backend in this process, when no address was given; else null.
+  backend::LocalBackend* GetBackend() { return m_Backend.get(); }
 
  private:
   ProgramOptions m_Options;
+  std::unique_ptr<backend::LocalBackend> m_Backend;
   std::unique_ptr<engine::Engine> m_Engine;
 };
 

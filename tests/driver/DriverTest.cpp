@@ -20,6 +20,11 @@ using ::testing::HasSubstr;
 
 class DriverTest : public ::testing::Test {
  protected:
+  /// Long enough for start-up to hand over to what stands in for the game: the kit's demo.
+  static constexpr const char* kStartUp = "step 1.5";
+
+  DriverTest() { driver.Run(kStartUp); }
+
   static app::ProgramOptions Options(const tests::TempDir& dataDir) {
     app::ProgramOptions options;
     options.dataDir = dataDir.Path();
@@ -64,9 +69,10 @@ TEST_F(DriverTest, StepsTheClockAndAnswersEachCommandWithOneObject) {
   EXPECT_FALSE(driver.Run("").has_value());
   EXPECT_FALSE(driver.Run("# a remark").has_value());
 
+  const double before = driver.GetClock().Seconds();
   const Json stepped = Ok("step 0.5");
   EXPECT_EQ(stepped["frames"].AsInt(), 30);
-  EXPECT_NEAR(driver.GetClock().Seconds(), 0.5, 1e-9);
+  EXPECT_NEAR(driver.GetClock().Seconds() - before, 0.5, 1e-9);
 
   const Json state = Ok("state");
   EXPECT_TRUE(state["forms"].IsArray());

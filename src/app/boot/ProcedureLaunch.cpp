@@ -37,7 +37,7 @@ void ProcedureLaunch::OnEnter(framework::StateMachine& owner) {
     if (const auto parsed = framework::ParseLanguage(stored)) language = *parsed;
   }
   language = language == framework::Language::PortugueseBrazil ? framework::Language::PortugueseBrazil
-                                                                 : framework::Language::English;
+                                                               : framework::Language::English;
   localization.SetLanguage(language);
 
   UGF::Resource().SetCurrentVariant(VariantOf(language));
