@@ -35,7 +35,8 @@ class RewardedAdListener {
   virtual void OnRewardedAdClicked(const std::string& unitId, const AdInfo& info) = 0;
   virtual void OnRewardedAdRevenuePaid(const std::string& unitId, const AdInfo& info) = 0;
   virtual void OnRewardedAdHidden(const std::string& unitId, const AdInfo& info) = 0;
-  virtual void OnRewardedAdDisplayFailed(const std::string& unitId, const AdError& error, const AdInfo& info) = 0;
+  virtual void OnRewardedAdDisplayFailed(const std::string& unitId, const AdError& error,
+                                         const AdInfo& info) = 0;
   virtual void OnRewardedAdReceivedReward(const std::string& unitId, const AdReward& reward,
                                           const AdInfo& info) = 0;
 };
@@ -48,7 +49,8 @@ class InterstitialAdListener {
   virtual void OnInterstitialDisplayed(const std::string& unitId, const AdInfo& info) = 0;
   virtual void OnInterstitialClicked(const std::string& unitId, const AdInfo& info) = 0;
   virtual void OnInterstitialHidden(const std::string& unitId, const AdInfo& info) = 0;
-  virtual void OnInterstitialDisplayFailed(const std::string& unitId, const AdError& error, const AdInfo& info) = 0;
+  virtual void OnInterstitialDisplayFailed(const std::string& unitId, const AdError& error,
+                                           const AdInfo& info) = 0;
   virtual void OnInterstitialRevenuePaid(const std::string& unitId, const AdInfo& info) = 0;
 };
 

@@ -56,7 +56,8 @@ class AttributionSdk {
   virtual void Start(const AttributionSettings& settings) = 0;
   virtual void TrackEvent(const AttributionEvent& event) = 0;
   virtual void TrackAdRevenue(const AdRevenueRecord& record) = 0;
-  /// The SDK's own identifier of the device; empty until the SDK has one, which takes a while after the start.
+  /// The SDK's own identifier of the device; empty until the SDK has one, which takes a while after the
+  /// start.
   virtual std::string DeviceId() const = 0;
 };
 

@@ -19,7 +19,8 @@ Ports& Platform::Installed() {
 }
 
 void Platform::Install(Ports ports) {
-  if (!ports.java || !ports.advertisingId || !ports.attribution || !ports.social || !ports.review || !ports.ads) {
+  if (!ports.java || !ports.advertisingId || !ports.attribution || !ports.social || !ports.review ||
+      !ports.ads) {
     throw std::invalid_argument("Every device service must be given.");
   }
   Installed() = std::move(ports);

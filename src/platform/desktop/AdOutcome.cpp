@@ -7,10 +7,10 @@ namespace platform::desktop {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, AdOutcome>, 5> kNames{{{"player", AdOutcome::Player},
-                                                                         {"reward", AdOutcome::Reward},
-                                                                         {"close", AdOutcome::Close},
-                                                                         {"fail", AdOutcome::Fail},
-                                                                         {"none", AdOutcome::None}}};
+                                                                        {"reward", AdOutcome::Reward},
+                                                                        {"close", AdOutcome::Close},
+                                                                        {"fail", AdOutcome::Fail},
+                                                                        {"none", AdOutcome::None}}};
 
 }  // namespace
 

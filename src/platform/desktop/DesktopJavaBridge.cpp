@@ -26,7 +26,8 @@ engine::Input& DeviceInput() {
 
 DesktopJavaBridge::DesktopJavaBridge() {
   Define(kCheckManager, "isVPNActive", 1, [this](const auto&) { return JavaValue(m_Checks.vpn); });
-  Define(kCheckManager, "isAndroidSimulator", 1, [this](const auto&) { return JavaValue(m_Checks.simulator); });
+  Define(kCheckManager, "isAndroidSimulator", 1,
+         [this](const auto&) { return JavaValue(m_Checks.simulator); });
   Define(kCheckManager, "hasSimCard", 1, [this](const auto&) { return JavaValue(m_Checks.simCard); });
   Define(kCheckManager, "Vibrate", 1, [](const auto&) {
     core::Log::Info("The phone would vibrate now.");
@@ -47,17 +48,21 @@ DesktopJavaBridge::DesktopJavaBridge() {
     Tell(fmt::format("Copied to share: {0}", content));
     return JavaValue();
   });
-  for (const auto& [method, count] : {std::pair{"onInit", 2}, {"addWebView", 6}, {"removeWebView", 1},
-                                      {"setRewardQueueFromJson", 1}, {"loadUrl", 2}}) {
-    Define(kWebViewManager, method, static_cast<std::size_t>(count), [name = std::string(method)](const auto&) {
-      core::Log::Info("The web view's {0} has no desktop page yet.", name);
-      return JavaValue();
-    });
+  for (const auto& [method, count] : {std::pair{"onInit", 2},
+                                      {"addWebView", 6},
+                                      {"removeWebView", 1},
+                                      {"setRewardQueueFromJson", 1},
+                                      {"loadUrl", 2}}) {
+    Define(kWebViewManager, method, static_cast<std::size_t>(count),
+           [name = std::string(method)](const auto&) {
+             core::Log::Info("The web view's {0} has no desktop page yet.", name);
+             return JavaValue();
+           });
   }
 }
 
-void DesktopJavaBridge::Define(const std::string& className, const std::string& method, std::size_t argumentCount,
-                               Method body) {
+void DesktopJavaBridge::Define(const std::string& className, const std::string& method,
+                               std::size_t argumentCount, Method body) {
   m_Methods[Key(className, method)] = {argumentCount, std::move(body)};
 }
 
@@ -102,7 +107,8 @@ engine::Subscription DesktopJavaBridge::ListenForMessages(std::string receiver, 
   return signal->Connect(std::move(handler));
 }
 
-void DesktopJavaBridge::SendMessage(const std::string& receiver, std::string_view method, std::string_view text) {
+void DesktopJavaBridge::SendMessage(const std::string& receiver, std::string_view method,
+                                    std::string_view text) {
   const auto found = m_Receivers.find(receiver);
   if (found == m_Receivers.end()) {
     core::Log::Warning("Nobody receives the message {0} for {1}.", method, receiver);

@@ -51,7 +51,8 @@ class DesktopJavaBridge final : public JavaBridge {
  private:
   using Method = std::function<JavaValue(const std::vector<JavaValue>& arguments)>;
 
-  void Define(const std::string& className, const std::string& method, std::size_t argumentCount, Method body);
+  void Define(const std::string& className, const std::string& method, std::size_t argumentCount,
+              Method body);
   void Tell(const std::string& text) const;
 
   DeviceChecks m_Checks;

@@ -60,7 +60,8 @@ void DesktopReview::RequestReviewFlow(std::function<void(const ReviewResult&)> d
   done(ReviewResult{{}, ReviewInfo{"desktop"}});
 }
 
-void DesktopReview::LaunchReviewFlow(const ReviewInfo& /*info*/, std::function<void(const ReviewResult&)> done) {
+void DesktopReview::LaunchReviewFlow(const ReviewInfo& /*info*/,
+                                     std::function<void(const ReviewResult&)> done) {
   ++m_Launches;
   core::Log::Info("A phone would ask the player for a store rating now.");
   done(ReviewResult{});

@@ -26,7 +26,8 @@ std::string Localized(std::string_view key) {
 }
 
 void Localize(engine::SceneObject& root) {
-  for (engine::Text* text : root.AllInChildren<engine::Text>()) text->SetLiteralText(Localized(text->GetText()));
+  for (engine::Text* text : root.AllInChildren<engine::Text>())
+    text->SetLiteralText(Localized(text->GetText()));
 }
 
 }  // namespace
