@@ -7,6 +7,13 @@
 #include "engine/scene/Handle.h"
 #include "framework/Framework.h"
 
+namespace services {
+class AndroidBridgeComponent;
+class AttributionComponent;
+class ReportComponent;
+class WebViewComponent;
+}  // namespace services
+
 namespace app {
 
 class UGFExtension final : public engine::Component {
@@ -19,6 +26,12 @@ class UGFExtension final : public engine::Component {
     if (!cache) cache = framework::Framework::Find<T>();
     return cache.Get();
   }
+
+  // The device services of the extension object; null while there is none.
+  static services::ReportComponent* Report();
+  static services::AndroidBridgeComponent* AndroidBridge();
+  static services::AttributionComponent* Attribution();
+  static services::WebViewComponent* WebView();
 
   /// Destroys this component.
   void Destroy();

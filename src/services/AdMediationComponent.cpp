@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "app/boot/BuiltinDataComponent.h"
-#include "app/utility/Tools.h"
 #include "core/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweening.h"
@@ -141,7 +140,12 @@ void AdMediationComponent::ShowRewardAD(Unit unit, Callback callback) {
     Sdk().ShowRewardedAd(unitId);
   } else {
     const auto* localization = framework::Framework::Find<framework::LocalizationComponent>();
-    app::Tools::ShowTipsPopupForm(localization ? localization->GetString("Common_NoAd") : "Common_NoAd");
+    const std::string tips = localization ? localization->GetString("Common_NoAd") : "Common_NoAd";
+    if (s_Tips) {
+      s_Tips(tips);
+    } else {
+      core::Log::Info("{0}", tips);
+    }
     Answer(pending, false, std::nullopt);
   }
   if (!pending) WarnMissing(unit);

@@ -33,6 +33,11 @@ class AdMediationComponent final : public app::SceneSingleton<AdMediationCompone
   static constexpr int kLongestBackOffExponent = 6;
   static constexpr const char* kCurrency = "USD";
 
+  /// How the "no ad" text reaches the player: the game's toast. Without a handler it is logged.
+  static void SetTipsHandler(std::function<void(const std::string& text)> handler) {
+    s_Tips = std::move(handler);
+  }
+
   /// Replaces what the configuration gives, for the components made from now on; none goes back to it.
   static void OverrideSettings(std::optional<Settings> settings);
 
@@ -100,6 +105,7 @@ class AdMediationComponent final : public app::SceneSingleton<AdMediationCompone
   bool m_Listening = false;
 
   inline static std::optional<Settings> s_Override;
+  inline static std::function<void(const std::string&)> s_Tips;
 };
 
 }  // namespace services

@@ -54,7 +54,7 @@ void SampleAdCard::OnCreate() {
   m_Countdown = root.FindById("countdown")->Get<engine::Text>();
   m_Bar = root.FindById("bar")->Get<engine::Slider>();
   m_Collect = root.FindById("collect")->Get<engine::Button>();
-  m_Collect->Object().SetActive(false);
+  m_Collect->SetInteractable(false);
   Life().Hold(m_Collect->OnClick([this] { Close(); }));
   Life().Hold(root.FindById("close")->Get<engine::Button>().OnClick([this] { Close(); }));
 }
@@ -97,10 +97,9 @@ void SampleAdCard::Finish() {
   m_Finished = true;
   m_SelfCloseLeft = kSelfCloseSeconds;
   m_Countdown->SetLiteralText(Localized(m_Kind == Kind::Rewarded ? "Ads.Rewarded" : "Ads.Done"));
-  m_Collect->Object().SetActive(true);
-  engine::SceneObject& button = m_Collect->Object();
-  button.GetTransform().SetLocalScale({kPopStartScale, kPopStartScale});
-  engine::ScaleTo(button, 1, kPopSeconds).SetEase(engine::Ease::OutBack).SetOwner(Life());
+  m_Collect->SetInteractable(true);
+  engine::PunchScale(m_Collect->Object(), {kCollectPunch, kCollectPunch}, kPopSeconds * 2, 4, 0.5f)
+      .SetOwner(Life());
   if (m_Handlers.finished) m_Handlers.finished();
 }
 

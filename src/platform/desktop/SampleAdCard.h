@@ -26,6 +26,8 @@ class SampleAdCard final : public engine::Component {
   static constexpr float kSelfCloseSeconds = 1;
   static constexpr float kPopSeconds = 0.25f;
   static constexpr float kPopStartScale = 0.8f;
+  /// The collect button swells by this much when it comes alive.
+  static constexpr float kCollectPunch = 0.12f;
 
   enum class Kind { Rewarded, Interstitial };
 
