@@ -1,11 +1,24 @@
 #include "app/Program.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
+#include "app/UGF.h"
+#include "app/UGFExtension.h"
 #include "app/boot/BootViews.h"
+#include "app/boot/BuiltinDataComponent.h"
+#include "app/boot/ProcedureCodeInit.h"
+#include "app/boot/ProcedureLaunch.h"
+#include "app/boot/ProcedureResourcesCheck.h"
+#include "app/boot/ProcedureResourcesInit.h"
+#include "app/boot/ProcedureResourcesUpdate.h"
+#include "app/boot/ProcedureResourcesVerify.h"
+#include "app/boot/ProcedureVersionCheck.h"
+#include "app/boot/ProcedureVersionUpdate.h"
 #include "app/utility/MainThreadDispatcher.h"
 #include "app/utility/TimerUtility.h"
+#include "backend/LocalBackend.h"
 #include "core/Log.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetSource.h"
@@ -13,7 +26,14 @@
 #include "engine/layout/Templates.h"
 #include "engine/render/Renderer.h"
 #include "framework/Framework.h"
+#include "framework/procedure/ProcedureComponent.h"
+#include "platform/desktop/DesktopPlatform.h"
+#include "services/AndroidBridgeComponent.h"
+#include "services/AttributionComponent.h"
+#include "services/ReportComponent.h"
 #include "services/VariablePoolComponent.h"
+#include "services/WebViewComponent.h"
+#include "ui/CommonForms.h"
 #include "ui/KitShowcase.h"
 #include "ui/UGuiGroupHelper.h"
 
@@ -29,14 +49,30 @@ framework::Language LocaleLanguage() {
   return framework::Language::English;
 }
 
+/// The packs that the build makes beside the baked assets, for the backend in this process to serve.
+std::string ResourceFolder() {
+  const std::filesystem::path folder =
+      std::filesystem::path(engine::AssetSource::DefaultFolder()).parent_path() / "resources";
+  std::error_code error;
+  return std::filesystem::is_directory(folder, error) ? folder.string() : std::string();
+}
+
 }  // namespace
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Add<ui::KitShowcase>();
   registry.Add<ui::UGuiGroupHelper, services::VariablePoolComponent>();
   boot::RegisterBootViews(registry);
+  ui::RegisterCommonForms(registry);
   registry.Add<MainThreadDispatcher>();
   registry.Add<TimerUtility>();
+  registry.Add<UGF, UGFExtension, boot::BuiltinDataComponent>();
+  registry.Add<services::ReportComponent, services::AndroidBridgeComponent, services::AttributionComponent,
+               services::WebViewComponent>();
+  framework::ProcedureComponent::Register<boot::ProcedureLaunch, boot::ProcedureVersionCheck,
+                                          boot::ProcedureResourcesInit, boot::ProcedureVersionUpdate,
+                                          boot::ProcedureResourcesVerify, boot::ProcedureResourcesCheck,
+                                          boot::ProcedureResourcesUpdate, boot::ProcedureCodeInit>();
 }
 
 Program::Program(core::Clock& clock, core::Random& random, ProgramOptions options, bool headless)
@@ -54,6 +90,20 @@ Program::Program(core::Clock& clock, core::Random& random, ProgramOptions option
   framework::RegisterFrameworkComponents(m_Engine->GetComponentRegistry());
   RegisterGameComponents(m_Engine->GetComponentRegistry());
 
+  platform::desktop::DesktopPorts desktop = platform::desktop::MakeDesktopPorts();
+  m_DesktopAds = desktop.ads;
+  platform::Platform::Install(std::move(desktop.ports));
+
+  std::string backendUrl = m_Options.backendUrl;
+  if (backendUrl.empty()) {
+    m_Backend = std::make_unique<backend::LocalBackend>(backend::Options{.resourceFolder = ResourceFolder()});
+    backendUrl = m_Backend->Address();
+    core::Log::Info("The local backend listens at {0}.", backendUrl);
+  }
+  core::Json config = m_Options.config;
+  config.Merge(core::Json::Object({{"HttpUrl", core::Json::Object({{"ReleaseHttpUrl", backendUrl}})}}));
+  boot::BuiltinDataComponent::SetConfigOverlay(std::move(config));
+
   m_Engine->GetTemplates().Load(std::string(kFirstScene))->Instantiate();
   core::Log::Info("Showing {0}.", kFirstScene);
 }
@@ -61,6 +111,8 @@ Program::Program(core::Clock& clock, core::Random& random, ProgramOptions option
 Program::~Program() {
   framework::Framework::Shutdown(framework::ShutdownType::Quit);
   m_Engine.reset();
+  platform::Platform::Uninstall();
+  m_Backend.reset();
 }
 
 engine::Renderer& Program::GetRenderer() {

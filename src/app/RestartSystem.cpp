@@ -25,7 +25,8 @@ void RestartSystem::Restart() {
 
 void RestartSystem::InitCamera() {
   auto* ui = framework::Framework::Find<framework::UIComponent>();
-  if (engine::Camera* camera = ui ? ui->UICamera() : nullptr) camera->renderType = engine::CameraRenderType::Base;
+  if (engine::Camera* camera = ui ? ui->UICamera() : nullptr)
+    camera->renderType = engine::CameraRenderType::Base;
 }
 
 void RestartSystem::UnloadAllScenes() {

@@ -1,5 +1,5 @@
-// A component of which the game uses one: the live one, else an active one of the loaded scenes, else one on a
-// new object named after the class that survives scene changes. Main thread only.
+// A component of which the game uses one: the live one, else an active one of the loaded scenes, else one on
+// a new object named after the class that survives scene changes. Main thread only.
 #pragma once
 
 #include "app/IDestroyable.h"

@@ -1,9 +1,9 @@
 // A plain object made on first use and kept until the soft restart destroys it. T may keep its constructor
 // private and befriend Singleton<T>.
 //
-// Instance() may be called from any thread: the first test reads an atomic without the lock, and the object is
-// made and published under T's own lock. A reference stays valid until Destroy(), which the soft restart calls
-// on the main thread once the threads that read singletons have stopped.
+// Instance() may be called from any thread: the first test reads an atomic without the lock, and the object
+// is made and published under T's own lock. A reference stays valid until Destroy(), which the soft restart
+// calls on the main thread once the threads that read singletons have stopped.
 #pragma once
 
 #include <atomic>

@@ -98,12 +98,11 @@ void BuiltinDataComponent::OpenDialog(const DialogParams& dialogParams) {
       core::Log::Error("The launcher scene has no dialog to open.");
       return;
     }
-    m_NativeDialogForm = m_NativeDialogFormTemplate->Object().Clone(m_UI_Form_Instances.Get()).Get<NativeDialogForm>();
+    m_NativeDialogForm =
+        m_NativeDialogFormTemplate->Object().Clone(m_UI_Form_Instances.Get()).Get<NativeDialogForm>();
   }
-  engine::SceneObject& dialog = m_NativeDialogForm->Object();
-  Place(dialog, *m_UI_Form_Instances);
-  dialog.SetActive(true);
-  m_NativeDialogForm->OnOpen(&dialogParams);
+  Place(m_NativeDialogForm->Object(), *m_UI_Form_Instances);
+  m_NativeDialogForm->OnOpen(&dialogParams);  // shows it, the first time with a pop-in
 }
 
 void BuiltinDataComponent::DestroyDialog() {

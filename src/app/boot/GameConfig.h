@@ -35,7 +35,8 @@ struct AttributionConfig {
   std::string registerComplete;
   static constexpr core::FieldNames kMayBeAbsent{core::kAllFields};
 };
-BOOST_DESCRIBE_STRUCT(AttributionConfig, (), (appToken, rewardAds, interstitialAds, guideOver, registerComplete))
+BOOST_DESCRIBE_STRUCT(AttributionConfig, (),
+                      (appToken, rewardAds, interstitialAds, guideOver, registerComplete))
 
 struct AdMediationConfig {
   std::string AppKey;
@@ -58,11 +59,11 @@ BOOST_DESCRIBE_STRUCT(ForceUpdateUrl, (), (WindowsAppUrl, MacOSAppUrl, IOSAppUrl
 struct GameConfig {
   std::string GameVersion = "1.0";
   int InternalGameVersion = 0;
-  HttpUrl HttpUrl;
-  HttpSignature HttpSignature;
-  AttributionConfig AttributionConfig;
-  AdMediationConfig AdMediationConfig;
-  ForceUpdateUrl ForceUpdateUrl;
+  app::boot::HttpUrl HttpUrl;
+  app::boot::HttpSignature HttpSignature;
+  app::boot::AttributionConfig AttributionConfig;
+  app::boot::AdMediationConfig AdMediationConfig;
+  app::boot::ForceUpdateUrl ForceUpdateUrl;
   std::string END_OF_JSON;
   static constexpr core::FieldNames kMayBeAbsent{core::kAllFields};
 };

@@ -75,8 +75,9 @@ void ProcedureResourcesUpdate::OnEnter(framework::StateMachine& owner) {
       std::erase_if(m_UpdateLengthData, [&](const UpdateLengthData& data) { return data.name == e.name; });
       RefreshProgress();
     } else {
-      core::Log::Error("Update resource '{0}' failure from '{1}' with error message '{2}', retry count '{3}'.",
-                       e.name, e.downloadUri, e.errorMessage, e.retryCount);
+      core::Log::Error(
+          "Update resource '{0}' failure from '{1}' with error message '{2}', retry count '{3}'.", e.name,
+          e.downloadUri, e.errorMessage, e.retryCount);
     }
   });
 
@@ -110,8 +111,9 @@ void ProcedureResourcesUpdate::RefreshProgress() {
                              ? static_cast<float>(static_cast<double>(current) /
                                                   static_cast<double>(m_UpdateTotalCompressedLength))
                              : 0.0f;
-  const std::string text = UGF::Localization().GetString(
-      "UpdateResource.TipsLite", GetByteLengthString(current), GetByteLengthString(m_UpdateTotalCompressedLength));
+  const std::string text =
+      UGF::Localization().GetString("UpdateResource.TipsLite", GetByteLengthString(current),
+                                    GetByteLengthString(m_UpdateTotalCompressedLength));
   if (UIInitForm* view = UIInitForm::Instance()) view->UILoadingForm().SetProgress(progress, text);
 }
 

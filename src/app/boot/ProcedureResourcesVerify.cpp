@@ -16,7 +16,8 @@ void ProcedureResourcesVerify::OnEnter(framework::StateMachine& /*owner*/) {
     core::Log::Warning("Verify resource '{0}' failure.", e.name);
   });
   m_VerifyResourcesComplete = false;
-  UGF::Resource().Updater().VerifyResources(WhileCurrent(), [this](bool) { m_VerifyResourcesComplete = true; });
+  UGF::Resource().Updater().VerifyResources(WhileCurrent(),
+                                            [this](bool) { m_VerifyResourcesComplete = true; });
 }
 
 void ProcedureResourcesVerify::OnUpdate(framework::StateMachine& owner, float /*elapseSeconds*/,

@@ -102,7 +102,8 @@ void ProcedureVersionCheck::OnReply(const std::string& responseBytes) {
     std::string prefix = m_VersionInfo.hot_update->UpdatePrefixUri;
     std::replace(prefix.begin(), prefix.end(), '\\', '/');
     resources.Updater().SetUpdatePrefixUri(std::move(prefix));
-    m_NeedUpdateVersion = resources.Updater().NeedsVersionList(m_VersionInfo.hot_update->InternalResourceVersion);
+    m_NeedUpdateVersion =
+        resources.Updater().NeedsVersionList(m_VersionInfo.hot_update->InternalResourceVersion);
   }
   m_CheckVersionComplete = true;
 }

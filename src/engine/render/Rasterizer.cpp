@@ -51,7 +51,7 @@ constexpr Pixel DivideBy255(Pixel x) {
 }
 
 Pixel Factor(float value) {
-  return static_cast<Pixel>(std::clamp(value, 0.f, 1.f) * 256 + 0.5f);
+  return static_cast<Pixel>(std::lrint(std::clamp(value, 0.f, 1.f) * 256));
 }
 
 /// The attributes that vary over a triangle, interpolated as planes.
@@ -188,7 +188,9 @@ void DrawTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c,
 }
 
 Pixel Opaque(const Color& color) {
-  const auto byte = [](float value) { return static_cast<Pixel>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f); };
+  const auto byte = [](float value) {
+    return static_cast<Pixel>(std::lrint(std::clamp(value, 0.f, 1.f) * 255));
+  };
   return byte(color.a) << 24 | byte(color.r * color.a) << 16 | byte(color.g * color.a) << 8 |
          byte(color.b * color.a);
 }
@@ -208,7 +210,8 @@ void Rasterizer::Draw(const DrawList& drawList, Bitmap& target) {
     const int end = batch.firstIndex + batch.indexCount;
     for (int i = batch.firstIndex; i + 2 < end; i += 3) {
       const auto at = [&](int k) -> const DrawVertex& {
-        return drawList.vertices[static_cast<std::size_t>(drawList.indices[static_cast<std::size_t>(i + k)])];
+        const int index = i + k;
+        return drawList.vertices[static_cast<std::size_t>(drawList.indices[static_cast<std::size_t>(index)])];
       };
       DrawTriangle(at(0), at(1), at(2), page, batch.blend, drawList.viewport, target);
     }

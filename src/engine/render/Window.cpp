@@ -8,14 +8,11 @@
 #include <vector>
 
 #include <SDL.h>
-
-#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
-#include <sanitizer/lsan_interface.h>
-#endif
 #include <fmt/core.h>
 #include <glm/common.hpp>
 
 #include "core/Log.h"
+#include "engine/SystemLibraries.h"
 #include "engine/assets/Sprite.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
@@ -49,14 +46,6 @@ Uint8 Byte(float value) {
 [[noreturn]] void Fail(std::string_view what) {
   throw std::runtime_error(fmt::format("{0}: {1}", what, SDL_GetError()));
 }
-
-/// The display and GL libraries keep some of what they set up until the process ends, which the leak checker
-/// of a sanitized build would report.
-struct SystemLibraries {
-#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
-  __lsan::ScopedDisabler disabler;
-#endif
-};
 
 struct GpuPage {
   TexturePointer texture;

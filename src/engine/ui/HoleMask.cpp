@@ -127,7 +127,8 @@ void HoleMask::OnPopulateMesh(Mesh& mesh) {
         alpha = std::min(
             alpha, m_Softness > 0 ? std::clamp(distance / m_Softness, 0.f, 1.f) : (distance > 0 ? 1.f : 0.f));
       }
-      cover[static_cast<std::size_t>(y * (columns + 1) + x)] = alpha;
+      const int at = y * (columns + 1) + x;
+      cover[static_cast<std::size_t>(at)] = alpha;
     }
   }
   for (int y = 0; y < rows; ++y) {

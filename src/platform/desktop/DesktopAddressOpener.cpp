@@ -1,11 +1,11 @@
 #include "platform/desktop/DesktopAddressOpener.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cerrno>
 #include <cstring>
 #include <string_view>
+
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include "core/Log.h"
 
