@@ -27,6 +27,7 @@
 #include "engine/render/Renderer.h"
 #include "framework/Framework.h"
 #include "framework/procedure/ProcedureComponent.h"
+#include "net/WebRequestResponseStation.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "services/AndroidBridgeComponent.h"
 #include "services/AttributionComponent.h"
@@ -67,6 +68,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Add<MainThreadDispatcher>();
   registry.Add<TimerUtility>();
   registry.Add<UGF, UGFExtension, boot::BuiltinDataComponent>();
+  registry.Add<net::WebRequestResponseStation>();
   registry.Add<services::ReportComponent, services::AndroidBridgeComponent, services::AttributionComponent,
                services::WebViewComponent>();
   framework::ProcedureComponent::Register<boot::ProcedureLaunch, boot::ProcedureVersionCheck,
