@@ -5,6 +5,7 @@
 
 #include "core/Log.h"
 #include "core/Record.h"
+#include "engine/input/Input.h"
 #include "framework/event/EventPool.h"
 #include "net/WebScoketBroadcastEventArgs.h"
 

@@ -9,11 +9,17 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Describe.h"
 #include "core/Json.h"
+#include "engine/task/Subscription.h"
 #include "net/SigningSecret.h"
 #include "net/WebScoketBase.h"
+
+namespace engine {
+class Input;
+}
 
 namespace framework {
 class EventPool;
@@ -70,6 +76,19 @@ struct OtherResponse {
 };
 BOOST_DESCRIBE_STRUCT(OtherResponse, (), (code, msg_type, data, msg, curr_timestamp, zero_timestamp))
 
+/// A heartbeat reply whose data is a list; the client reads every message as an OtherResponse.
+struct HeartbeatResponse {
+  int code = 0;
+  int msg_type = 0;
+  std::vector<core::Json> data;
+  std::string msg;
+  std::int64_t curr_timestamp = 0;
+  std::int64_t zero_timestamp = 0;
+
+  static constexpr core::FieldNames kMayBeAbsent{core::kAllFields};
+};
+BOOST_DESCRIBE_STRUCT(HeartbeatResponse, (), (code, msg_type, data, msg, curr_timestamp, zero_timestamp))
+
 struct KvWebSocketOptions : WebScoketBase::Options {
   std::chrono::milliseconds heartbeatInterval{5000};
 };
@@ -97,6 +116,8 @@ class KvWebSocket final : public WebScoketBase {
 
   /// Whether the app has the focus; heartbeats tell the backend. Main thread.
   void OnApplicationFocus(bool hasFocus);
+  /// Follows the app's focus from now until the client is destroyed.
+  void FollowFocus(engine::Input& input);
 
   /// Stops the heartbeat and the reconnect cycle and drops the connection; done when it returns.
   void DisconnectForced() override;
@@ -120,6 +141,7 @@ class KvWebSocket final : public WebScoketBase {
   const std::shared_ptr<framework::EventPool> m_Events;
   const std::chrono::milliseconds m_HeartbeatInterval;
   std::atomic<bool> isForeground = true;
+  engine::Subscription m_FocusChange;
 
   // Socket thread only.
   HeartbeatPacket heartbeatPacket;
