@@ -261,6 +261,13 @@ TEST_F(BootViewsTest, TheForceUpdateDialogInBothLanguages) {
     }
     Shot(std::string("boot_dialog_") + (english ? "en" : "pt"));
   }
+  // The other layouts, with the default labels.
+  const DialogParams three{.Mode = 3,
+                           .Title = "Title",
+                           .Message = "A message of two lines, to see that it stays clear of the buttons."};
+  dialog.OnOpen(&three);
+  Step(0.5);
+  Shot("boot_dialog_mode_3");
 }
 
 }  // namespace
