@@ -1,16 +1,17 @@
 // Brings work from other threads onto the main thread: any thread may queue an action, and the dispatcher
-// runs what is queued in its next update. The ads report their results this way.
+// runs what is queued in its next step of the framework. The ads report their results this way. It sits
+// among the game's own services, so it ends with the framework: a soft restart runs nothing left queued.
 #pragma once
 
 #include <functional>
 #include <mutex>
 #include <vector>
 
-#include "engine/scene/Component.h"
+#include "framework/FrameworkComponent.h"
 
 namespace app {
 
-class MainThreadDispatcher final : public engine::Component {
+class MainThreadDispatcher final : public framework::FrameworkComponent {
  public:
   using Action = std::function<void()>;
 
@@ -24,7 +25,7 @@ class MainThreadDispatcher final : public engine::Component {
   void Enqueue(Action action);
 
  protected:
-  void OnUpdate() override;
+  void OnStep(float elapseSeconds, float realElapseSeconds) override;
 
  private:
   std::mutex m_Lock;
