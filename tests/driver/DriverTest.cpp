@@ -96,7 +96,7 @@ TEST_F(DriverTest, AFaultyCommandFailsWithAMessageAndTheNextOneRunsAsUsual) {
       {"type hello", "nothing takes typed text"},
       {"board", "level screen"},
       {"solve 3", "level screen"},
-      {"ad reward", "stand-in for ads"},
+      {"ad sometimes", "none of reward, close, fail, none and player"},
   };
   for (const auto& [line, message] : cases) EXPECT_THAT(Error(line), HasSubstr(message)) << line;
   EXPECT_TRUE(driver.AnyFailed());

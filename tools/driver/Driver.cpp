@@ -29,6 +29,7 @@
 #include "framework/procedure/ProcedureComponent.h"
 #include "framework/ui/FormLogic.h"
 #include "framework/ui/UIComponent.h"
+#include "platform/desktop/DesktopAdMediation.h"
 
 namespace driver {
 namespace {
@@ -40,8 +41,8 @@ using engine::Vec2;
 constexpr int kDragFrames = 12;
 
 /// Commands that wait for parts of the game which this build does not have yet, and what they need.
-constexpr std::pair<std::string_view, std::string_view> kNotYet[] = {
-    {"board", "the level screen"}, {"solve", "the level screen"}, {"ad", "the stand-in for ads"}};
+constexpr std::pair<std::string_view, std::string_view> kNotYet[] = {{"board", "the level screen"},
+                                                                     {"solve", "the level screen"}};
 
 class CommandError : public std::runtime_error {
  public:
@@ -140,6 +141,7 @@ Json Driver::Execute(const std::string& command, const Words& words, std::string
   if (command == "texts") return Texts();
   if (command == "buttons") return Buttons();
   if (command == "shot") return Shot(words);
+  if (command == "ad") return Ad(words);
   for (const auto& [later, needs] : kNotYet) {
     if (command == later) {
       throw CommandError(fmt::format("'{0}' needs {1}, which this build does not have yet", command, needs));
@@ -147,7 +149,7 @@ Json Driver::Execute(const std::string& command, const Words& words, std::string
   }
   throw CommandError(
       fmt::format("unknown command '{0}'; the commands are step, wait, state, tap, drag, type, back, texts, "
-                  "buttons and shot",
+                  "buttons, ad and shot",
                   command));
 }
 
@@ -402,6 +404,16 @@ Json Driver::Shot(const Words& words) {
   answer.Set("file", file.string());
   answer.Set("size", Point(size));
   return answer;
+}
+
+Json Driver::Ad(const Words& words) {
+  ExpectWords(words, 1, 1, "ad reward|close|fail|none|player");
+  const auto outcome = platform::desktop::ParseAdOutcome(words[1]);
+  if (!outcome) {
+    throw CommandError(fmt::format("'{0}' is none of reward, close, fail, none and player", words[1]));
+  }
+  m_Program->DesktopAds().SetOutcome(*outcome);
+  return Json::Object({{"ok", true}, {"ads", std::string(platform::desktop::NameOf(*outcome))}});
 }
 
 }  // namespace driver

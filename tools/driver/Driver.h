@@ -64,6 +64,7 @@ class Driver {
   core::Json Texts();
   core::Json Buttons();
   core::Json Shot(const Words& words);
+  core::Json Ad(const Words& words);
 
   void StepFrames(int frames);
   /// From layout units from the top left to the engine's screen points, and back.
