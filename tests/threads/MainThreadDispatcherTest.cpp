@@ -12,8 +12,6 @@
 #include "engine/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
-#include "framework/Framework.h"
-#include "framework/base/BaseComponent.h"
 #include "tests/support/TempDir.h"
 
 namespace app {
@@ -21,10 +19,7 @@ namespace {
 
 class MainThreadDispatcherTest : public ::testing::Test {
  protected:
-  ~MainThreadDispatcherTest() override {
-    framework::Framework::Shutdown(framework::ShutdownType::Quit);
-    engine.GetWorld().Clear();
-  }
+  ~MainThreadDispatcherTest() override { engine.GetWorld().Clear(); }
 
   void StepFrame() {
     clock.Advance(1.0 / 60);
@@ -35,7 +30,6 @@ class MainThreadDispatcherTest : public ::testing::Test {
   core::SteppedClock clock;
   core::Random random{1};
   engine::Engine engine{clock, random, {.assetFolder = folder.Path(), .dataFolder = folder.Path()}};
-  framework::BaseComponent& base = engine.GetWorld().Create("Framework").Add<framework::BaseComponent>();
   MainThreadDispatcher& dispatcher = engine.GetWorld().Create("Extension").Add<MainThreadDispatcher>();
   const std::thread::id mainThread = std::this_thread::get_id();
 };
@@ -100,15 +94,6 @@ TEST_F(MainThreadDispatcherTest, ActionsOfSeveralThreadsKeepTheirOrderAndAFailin
     EXPECT_EQ(fromA[i], i);
     EXPECT_EQ(fromB[i], i);
   }
-}
-
-TEST_F(MainThreadDispatcherTest, WhatIsQueuedWhenTheFrameworkEndsNeverRuns) {
-  bool ran = false;
-  dispatcher.Enqueue([&] { ran = true; });
-  framework::Framework::Shutdown(framework::ShutdownType::Quit);
-  StepFrame();
-  StepFrame();
-  EXPECT_FALSE(ran);
 }
 
 TEST(MainThreadDispatcherInstanceTest, IsAnErrorWithoutADispatcher) {

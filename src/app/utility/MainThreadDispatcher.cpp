@@ -21,6 +21,7 @@ MainThreadDispatcher*& Current() {
 }  // namespace
 
 MainThreadDispatcher::MainThreadDispatcher() {
+  EnableUpdates();
   const std::scoped_lock lock(InstanceLock());
   Current() = this;
 }
@@ -42,8 +43,8 @@ void MainThreadDispatcher::Enqueue(Action action) {
 }
 
 // The actions run after the lock is let go, so that one of them may queue another (it runs in the next
-// step) or wait for a thread that is queuing.
-void MainThreadDispatcher::OnStep(float /*elapseSeconds*/, float /*realElapseSeconds*/) {
+// update) or wait for a thread that is queuing.
+void MainThreadDispatcher::OnUpdate() {
   std::vector<Action> due;
   {
     const std::scoped_lock lock(m_Lock);

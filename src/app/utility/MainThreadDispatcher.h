@@ -1,17 +1,18 @@
 // Brings work from other threads onto the main thread: any thread may queue an action, and the dispatcher
-// runs what is queued in its next step of the framework. The ads report their results this way. It sits
-// among the game's own services, so it ends with the framework: a soft restart runs nothing left queued.
+// runs what is queued in its next update. The ads report their results this way. It lives on the object
+// that carries the game's own components, so a soft restart, which destroys that object, runs nothing left
+// queued.
 #pragma once
 
 #include <functional>
 #include <mutex>
 #include <vector>
 
-#include "framework/FrameworkComponent.h"
+#include "engine/scene/Component.h"
 
 namespace app {
 
-class MainThreadDispatcher final : public framework::FrameworkComponent {
+class MainThreadDispatcher final : public engine::Component {
  public:
   using Action = std::function<void()>;
 
@@ -25,7 +26,7 @@ class MainThreadDispatcher final : public framework::FrameworkComponent {
   void Enqueue(Action action);
 
  protected:
-  void OnStep(float elapseSeconds, float realElapseSeconds) override;
+  void OnUpdate() override;
 
  private:
   std::mutex m_Lock;
