@@ -155,10 +155,24 @@ void KitShowcase::ShowLoading(float amount) {
 void KitShowcase::ShowToast(const std::string& text) {
   if (!m_Toast.Get()) return;
   m_Toast->Get<engine::Text>("text").SetText(text);
-  m_Toast->SetActive(true);
+  auto& fade = m_Toast->GetOrAdd<engine::CanvasGroup>();
+  engine::KillTweensOf(*m_Toast);
+  if (!m_Toast->IsActiveSelf()) {
+    // A new toast pops up; a text that replaces the shown one just stays longer.
+    m_Toast->SetActive(true);
+    fade.SetAlpha(0);
+    m_Toast->GetTransform().SetLocalScale(kPopupStartScale);
+    engine::ScaleTo(*m_Toast, 1, kPopupSeconds).SetEase(engine::Ease::OutBack);
+  }
+  engine::FadeTo(fade, 1, kPopupSeconds / 2).SetTarget(*m_Toast).SetRealTime();
   m_ToastClose.Kill();
   m_ToastClose =
-      engine::DelayedCall(Life(), kToastSeconds, [this] { m_Toast->SetActive(false); }).SetRealTime();
+      engine::DelayedCall(Life(), kToastSeconds, [this] {
+        auto& group = m_Toast->Get<engine::CanvasGroup>();
+        engine::FadeTo(group, 0, kPopupSeconds).SetTarget(*m_Toast).SetRealTime().OnComplete([this] {
+          m_Toast->SetActive(false);
+        });
+      }).SetRealTime();
 }
 
 void KitShowcase::ShowGold() {
