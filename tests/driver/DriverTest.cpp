@@ -139,6 +139,7 @@ TEST_F(DriverTest, TapsReachTheTopmostControlOnly) {
 
   Ok("back");
   EXPECT_FALSE(Showcase().IsPopupOpen());
+  Ok("step 0.5");  // the popup fades away
   EXPECT_THAT(Error("tap KitDemo/play"), HasSubstr("hidden"));
   Ok("tap KitDemo/reopen");
   EXPECT_TRUE(Showcase().IsPopupOpen());
