@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <string>
 
+#include "app/NewBehaviourScript.h"
 #include "app/UGF.h"
 #include "app/UGFExtension.h"
+#include "app/UpdateLocalizationLanguageComplate.h"
 #include "app/boot/BootViews.h"
 #include "app/boot/BuiltinDataComponent.h"
 #include "app/boot/ProcedureCodeInit.h"
@@ -59,7 +61,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   boot::RegisterBootViews(registry);
   registry.Add<MainThreadDispatcher>();
   registry.Add<TimerUtility>();
-  registry.Add<UGF, UGFExtension, boot::BuiltinDataComponent>();
+  registry.Add<UGF, UGFExtension, boot::BuiltinDataComponent, NewBehaviourScript,
+               UpdateLocalizationLanguageComplate>();
   framework::ProcedureComponent::Register<boot::ProcedureLaunch, boot::ProcedureVersionCheck,
                                           boot::ProcedureResourcesInit, boot::ProcedureVersionUpdate,
                                           boot::ProcedureResourcesVerify, boot::ProcedureResourcesCheck,

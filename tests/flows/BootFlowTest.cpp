@@ -1,5 +1,7 @@
 // Start-up as the player meets it, against the real local backend: the version check, the forced update, the
 // resource update of the updatable mode, the retry form and the soft restart.
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -349,6 +351,17 @@ TEST_F(BootFlowTest, AChangedPackIsDownloadedAndTheGameUsesIt) {
   resources.AddPack("Localization", "zh-cn", {{"Assets/Game/Localization/Other/Unused.xml", "<x/>"}});
   resources.Publish(2);
   Start(framework::ResourceMode::Updatable, resources.Path());
+  // An address written with backslashes reaches the loader with slashes.
+  backend->Rewrite(
+      kVersionCheck,
+      [](Json& reply) {
+        Json& hot = reply.At("data").At("hot_update");
+        std::string prefix = hot["UpdatePrefixUri"].AsString();
+        std::replace(prefix.begin() + static_cast<std::ptrdiff_t>(prefix.find("//") + 2), prefix.end(), '/',
+                     '\\');
+        hot.Set("UpdatePrefixUri", prefix);
+      },
+      1);
   Ok("step 3");
   ASSERT_TRUE(HandedOver()) << testing::PrintToString(logged);
   EXPECT_EQ(Welcome(), "Fresh from the server!");
