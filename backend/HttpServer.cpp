@@ -110,15 +110,44 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
   void Read() {
     m_Parser.emplace();
     m_Parser->body_limit(kBodyLimit);
+    http::async_read_header(
+        m_Stream, m_Buffer, *m_Parser,
+        [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+          if (error) {
+            self->Refuse(error);
+          } else if (beast::iequals(self->m_Parser->get()[http::field::expect], "100-continue")) {
+            self->Continue();
+          } else {
+            self->ReadBody();
+          }
+        });
+  }
+
+  /// A client that asks first sends its body only when told to, or after a pause of its own.
+  void Continue() {
+    m_Interim.emplace(http::status::continue_, 11);
+    http::async_write(m_Stream, *m_Interim,
+                      [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+                        if (!error) self->ReadBody();
+                      });
+  }
+
+  void ReadBody() {
     http::async_read(m_Stream, m_Buffer, *m_Parser,
                      [self = this->shared_from_this()](beast::error_code error, std::size_t) {
-                       if (error == http::error::body_limit) {
-                         self->m_KeepAlive = false;
-                         self->Send({.status = 413, .contentType = "text/plain", .body = "Too large.\n"});
-                       } else if (!error) {
+                       if (error) {
+                         self->Refuse(error);
+                       } else {
                          self->Handle();
                        }
                      });
+  }
+
+  /// A request too large is told so; any other broken request or connection just ends.
+  void Refuse(beast::error_code error) {
+    if (error != http::error::body_limit) return;
+    m_KeepAlive = false;
+    Send({.status = 413, .contentType = "text/plain", .body = "Too large.\n"});
   }
 
   void Handle();
@@ -128,6 +157,7 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
   asio::steady_timer m_Timer;
   beast::flat_buffer m_Buffer;
   std::optional<http::request_parser<http::string_body>> m_Parser;
+  std::optional<http::response<http::empty_body>> m_Interim;
   http::response<http::string_body> m_Response;
   bool m_KeepAlive = true;
 };

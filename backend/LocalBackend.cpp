@@ -111,7 +111,8 @@ void LocalBackend::State::Handle(HttpRequest request, const std::shared_ptr<Http
         break;
       case Fault::Kind::Fail: answer(TextReply(500, "Failed on purpose.\n")); break;
       case Fault::Kind::Stall: stalled.push_back(exchange); break;
-      default: answer({.body = fault->text}); break;
+      case Fault::Kind::Answer: answer({.body = fault->text}); break;
+      default: break;  // the others carry the request out first
     }
     return;
   }
@@ -134,7 +135,8 @@ void LocalBackend::State::Handle(HttpRequest request, const std::shared_ptr<Http
       traffic.Answered(number, reply.body);
       exchange->Answer(std::move(reply), std::chrono::milliseconds(fault->milliseconds));
       break;
-    default: held.push_back({exchange, std::move(reply), number}); break;
+    case Fault::Kind::Hold: held.push_back({exchange, std::move(reply), number}); break;
+    default: break;
   }
 }
 

@@ -56,12 +56,13 @@ class LocalBackend {
   void SetSecondsLeftToday(int seconds);
 
   // Faults, for the next `times` requests to a path. Those of one path apply in the order they were given.
+  // A path that ends with "/" covers every path under it: "resources/" for all downloads.
 
   /// These four leave the player untouched.
   void Refuse(const std::string& path, int code, const std::string& message, int times = kAlways);
   /// Answers HTTP 500, which the client counts as a transport failure.
   void Fail(const std::string& path, int times = kAlways);
-  /// Never answers.
+  /// Never answers; the connection stays open until Stop.
   void Stall(const std::string& path, int times = kAlways);
   void Answer(const std::string& path, const std::string& body, int times = kAlways);
 
@@ -87,7 +88,7 @@ class LocalBackend {
   /// The open sockets that have shown a valid token.
   int SocketCount() const;
 
-  // What has arrived, oldest first.
+  // What has arrived, oldest first: the latest thousand requests.
 
   /// All requests, or those to one path.
   std::vector<ReceivedRequest> Requests(const std::string& path = {}) const;

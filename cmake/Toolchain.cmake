@@ -14,6 +14,10 @@ if(GOLDLINK_SANITIZERS)
   add_compile_options(-fsanitize=${GOLDLINK_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${GOLDLINK_SANITIZERS})
+  if(GOLDLINK_SANITIZERS MATCHES "thread")
+    # ThreadSanitizer cannot see Asio's fences (g++ warns of each); its locks order what matters.
+    add_compile_definitions(BOOST_ASIO_DISABLE_FENCED_BLOCK)
+  endif()
 endif()
 
 find_program(CCACHE_PROGRAM ccache)

@@ -1,6 +1,9 @@
 // goldlink: the game in a desktop window. Options, wiring and the frame loop.
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
+#include <optional>
+#include <string_view>
 #include <thread>
 
 #include <CLI/CLI.hpp>
@@ -24,13 +27,31 @@ constexpr auto kFrame = std::chrono::microseconds(1'000'000 / 60);
 /// While minimised nothing is drawn, and the loop only listens for the window to come back.
 constexpr auto kMinimisedNap = std::chrono::milliseconds(50);
 
+constexpr std::string_view kNoDisplay =
+    "Play without one through goldlink-driver, or let scripts/run do that for you.\n";
+
+/// A desktop session names its display; without one, the video system may still find a console to take over.
+bool HasDisplay() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return true;
+  }
+  return false;
+}
+
 int Play(app::ProgramOptions options) {
+  if (!HasDisplay()) {
+    std::cerr
+        << "goldlink: there is no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+        << kNoDisplay;
+    return 1;
+  }
   std::optional<engine::Window> window;
   try {
     window.emplace("Goldlink", options.size);
   } catch (const std::runtime_error& error) {
-    std::cerr << "goldlink: there is no display to open a window on (" << error.what()
-              << ").\nPlay without one through goldlink-driver, or let scripts/run do so.\n";
+    std::cerr << "goldlink: there is no display to open a window on (" << error.what() << ").\n"
+              << kNoDisplay;
     return 1;
   }
 

@@ -8,8 +8,12 @@
 #include "framework/Framework.h"
 
 namespace services {
+class AndroidBridgeComponent;
+class AttributionComponent;
+class ReportComponent;
 class VariablePoolComponent;
-}
+class WebViewComponent;
+}  // namespace services
 
 namespace app {
 
@@ -28,6 +32,12 @@ class UGFExtension final : public engine::Component {
     if (!cache) cache = framework::Framework::Find<T>();
     return cache.Get();
   }
+
+  // The device services of the extension object; null while there is none.
+  static services::ReportComponent* Report();
+  static services::AndroidBridgeComponent* AndroidBridge();
+  static services::AttributionComponent* Attribution();
+  static services::WebViewComponent* WebView();
 
   /// Destroys this component.
   void Destroy();

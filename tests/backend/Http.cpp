@@ -14,8 +14,23 @@ std::size_t Append(char* data, std::size_t size, std::size_t count, void* target
 
 }  // namespace
 
-Fetched Fetch(const std::string& url, const FetchOptions& options) {
-  const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
+struct HttpClient::Handle {
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl{curl_easy_init(), curl_easy_cleanup};
+};
+
+HttpClient::HttpClient() : m_Handle(std::make_unique<Handle>()) {}
+
+HttpClient::~HttpClient() = default;
+
+long HttpClient::NewConnections() const {
+  long count = 0;
+  curl_easy_getinfo(m_Handle->curl.get(), CURLINFO_NUM_CONNECTS, &count);
+  return count;
+}
+
+Fetched HttpClient::Fetch(const std::string& url, const FetchOptions& options) {
+  auto& curl = m_Handle->curl;
+  curl_easy_reset(curl.get());
   curl_slist* headers = nullptr;
   for (const auto& [name, value] : options.headers)
     headers = curl_slist_append(headers, (name + ": " + value).c_str());
@@ -33,6 +48,8 @@ Fetched Fetch(const std::string& url, const FetchOptions& options) {
   curl_easy_setopt(curl.get(), CURLOPT_WRITEDATA, &fetched.body);
   curl_easy_setopt(curl.get(), CURLOPT_TIMEOUT_MS, options.timeoutMilliseconds);
   curl_easy_setopt(curl.get(), CURLOPT_NOSIGNAL, 1L);
+  // A server that ignores "Expect: 100-continue" then fails the request rather than slowing it.
+  curl_easy_setopt(curl.get(), CURLOPT_EXPECT_100_TIMEOUT_MS, 60000L);
   curl_easy_setopt(curl.get(), CURLOPT_PATH_AS_IS, options.pathAsIs ? 1L : 0L);
   if (!options.caFile.empty()) curl_easy_setopt(curl.get(), CURLOPT_CAINFO, options.caFile.c_str());
 
@@ -49,6 +66,10 @@ Fetched Fetch(const std::string& url, const FetchOptions& options) {
   curl_easy_getinfo(curl.get(), CURLINFO_CONTENT_TYPE, &contentType);
   if (contentType) fetched.contentType = contentType;
   return fetched;
+}
+
+Fetched Fetch(const std::string& url, const FetchOptions& options) {
+  return HttpClient().Fetch(url, options);
 }
 
 Fetched Post(const std::string& url, const std::string& body) {

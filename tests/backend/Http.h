@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 namespace tests {
@@ -25,6 +26,22 @@ struct FetchOptions {
   bool pathAsIs = false;
 };
 
+/// Keeps its connection open from one request to the next, as the game's client does.
+class HttpClient {
+ public:
+  HttpClient();
+  ~HttpClient();
+
+  Fetched Fetch(const std::string& url, const FetchOptions& options = {});
+  /// How many connections the last request opened: 0 when it went on the one before.
+  long NewConnections() const;
+
+ private:
+  struct Handle;
+  std::unique_ptr<Handle> m_Handle;
+};
+
+/// On a connection of its own.
 Fetched Fetch(const std::string& url, const FetchOptions& options = {});
 
 /// A POST of a JSON body, as the game sends it.

@@ -16,7 +16,11 @@ class SpriteDecoder {
  public:
   SpriteDecoder() : m_Worker([this](std::stop_token stop) { Run(stop); }) {}
   ~SpriteDecoder() {
-    m_Worker.request_stop();
+    {
+      // Under the lock, so that the worker cannot miss it between its test and its wait.
+      const std::scoped_lock lock(m_Mutex);
+      m_Worker.request_stop();
+    }
     m_Wake.notify_all();
   }
 

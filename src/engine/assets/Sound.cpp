@@ -84,10 +84,12 @@ std::optional<FrameHeader> ReadFrameHeader(std::string_view bytes, std::size_t a
   const int padding = static_cast<int>(header >> 9 & 1);
   if (layer == 3) {
     frame.samples = 384;
-    frame.length = static_cast<std::size_t>((12 * bitrate / frame.sampleRate + padding) * 4);
+    const int length = (12 * bitrate / frame.sampleRate + padding) * 4;
+    frame.length = static_cast<std::size_t>(length);
   } else {
     frame.samples = layer == 1 && !frame.mpeg1 ? 576 : 1152;
-    frame.length = static_cast<std::size_t>(frame.samples / 8 * bitrate / frame.sampleRate + padding);
+    const int length = frame.samples / 8 * bitrate / frame.sampleRate + padding;
+    frame.length = static_cast<std::size_t>(length);
   }
   return frame;
 }

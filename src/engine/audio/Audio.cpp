@@ -7,6 +7,7 @@
 #include <SDL_mixer.h>
 
 #include "core/Log.h"
+#include "engine/SystemLibraries.h"
 
 namespace engine {
 namespace {
@@ -20,6 +21,7 @@ constexpr int kChannels = 32;
 class AudioDevice {
  public:
   static std::unique_ptr<AudioDevice> Open() {
+    [[maybe_unused]] const SystemLibraries calls;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       core::Log::Warning("No audio device ({0}); the game plays in silence.", SDL_GetError());
       return nullptr;

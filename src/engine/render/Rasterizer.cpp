@@ -12,50 +12,46 @@
 namespace engine {
 namespace {
 
-struct Rgba {
-  float r = 0;
-  float g = 0;
-  float b = 0;
-  float a = 0;
-};
+constexpr Pixel kPairMask = 0x00FF00FF;
 
-Rgba Unpack(Pixel pixel) {
-  constexpr float kByte = 1.f / 255;
-  return {static_cast<float>(pixel >> 16 & 0xFF) * kByte, static_cast<float>(pixel >> 8 & 0xFF) * kByte,
-          static_cast<float>(pixel & 0xFF) * kByte, static_cast<float>(pixel >> 24) * kByte};
+/// Blends two pixels, `weight` of 256 towards `b`, two channels at a time.
+Pixel Lerp(Pixel a, Pixel b, Pixel weight) {
+  const Pixel rest = 256 - weight;
+  const Pixel redBlue = ((a & kPairMask) * rest + (b & kPairMask) * weight) >> 8 & kPairMask;
+  const Pixel alphaGreen = ((a >> 8 & kPairMask) * rest + (b >> 8 & kPairMask) * weight) & ~kPairMask;
+  return redBlue | alphaGreen;
 }
 
-Pixel Pack(const Rgba& c) {
-  const auto byte = [](float value) { return static_cast<Pixel>(std::clamp(value, 0.f, 1.f) * 255 + 0.5f); };
-  return byte(c.a) << 24 | byte(c.r) << 16 | byte(c.g) << 8 | byte(c.b);
-}
-
-/// Bilinear, with the texel centres at half pixels and the edges clamped. Written out by hand: it runs for
-/// every pixel.
-Rgba Sample(const Pixel* pixels, int width, int height, float u, float v) {
+/// Bilinear, with the texel centres at half pixels and the edges clamped.
+Pixel Sample(const Pixel* pixels, int width, int height, float u, float v) {
   const float x = u * static_cast<float>(width) - 0.5f;
   const float y = v * static_cast<float>(height) - 0.5f;
   const float fx = std::floor(x);
   const float fy = std::floor(y);
-  const float tx = x - fx;
-  const float ty = y - fy;
+  const auto wx = static_cast<Pixel>((x - fx) * 256);
+  const auto wy = static_cast<Pixel>((y - fy) * 256);
   const int x0 = std::clamp(static_cast<int>(fx), 0, width - 1);
   const int y0 = std::clamp(static_cast<int>(fy), 0, height - 1);
   const int x1 = std::min(x0 + 1, width - 1);
   const int y1 = std::min(y0 + 1, height - 1);
-  const Pixel corners[4] = {pixels[y0 * width + x0], pixels[y0 * width + x1], pixels[y1 * width + x0],
-                            pixels[y1 * width + x1]};
-  const float weights[4] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
-  float sums[4] = {0, 0, 0, 0};
-  for (int i = 0; i < 4; ++i) {
-    const Pixel pixel = corners[i];
-    const float weight = weights[i] * (1.f / 255);
-    sums[0] += static_cast<float>(pixel >> 16 & 0xFF) * weight;
-    sums[1] += static_cast<float>(pixel >> 8 & 0xFF) * weight;
-    sums[2] += static_cast<float>(pixel & 0xFF) * weight;
-    sums[3] += static_cast<float>(pixel >> 24) * weight;
-  }
-  return {sums[0], sums[1], sums[2], sums[3]};
+  const Pixel* top = pixels + static_cast<std::ptrdiff_t>(y0) * width;
+  const Pixel* bottom = pixels + static_cast<std::ptrdiff_t>(y1) * width;
+  return Lerp(Lerp(top[x0], top[x1], wx), Lerp(bottom[x0], bottom[x1], wx), wy);
+}
+
+/// A channel times a factor of 256 for one.
+constexpr Pixel Scale(Pixel channel, Pixel factor) {
+  return (channel * factor + 128) >> 8;
+}
+
+/// x / 255, rounded, for x up to 255 * 255.
+constexpr Pixel DivideBy255(Pixel x) {
+  x += 128;
+  return (x + (x >> 8)) >> 8;
+}
+
+Pixel Factor(float value) {
+  return static_cast<Pixel>(std::lrint(std::clamp(value, 0.f, 1.f) * 256));
 }
 
 /// The attributes that vary over a triangle, interpolated as planes.
@@ -115,6 +111,12 @@ void DrawTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c,
       std::min(bounds.x + bounds.width, static_cast<int>(std::ceil(std::max({px[0], px[1], px[2]}))));
   const int bottom =
       std::min(bounds.y + bounds.height, static_cast<int>(std::ceil(std::max({py[0], py[1], py[2]}))));
+  // Most triangles have one colour: its factors are worked out once.
+  const bool flat = a.color == b.color && b.color == c.color;
+  const Pixel flatRed = Factor(a.color.r);
+  const Pixel flatGreen = Factor(a.color.g);
+  const Pixel flatBlue = Factor(a.color.b);
+  const Pixel flatAlpha = Factor(a.color.a);
   const Pixel* texels = page ? page->Row(0) : nullptr;
   const int pageWidth = page ? page->Width() : 0;
   const int pageHeight = page ? page->Height() : 0;
@@ -146,29 +148,51 @@ void DrawTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c,
     const float startX = static_cast<float>(first) + 0.5f;
     for (int k = 0; k < kAttributes; ++k) value[k] = at0[k] + dx[k] * startX + dy[k] * cy;
     for (int x = first; x <= last; ++x) {
-      Rgba colour{value[2], value[3], value[4], value[5]};
-      if (textured) {
-        const Rgba texel = Sample(texels, pageWidth, pageHeight, value[0], value[1]);
-        colour = {colour.r * texel.r, colour.g * texel.g, colour.b * texel.b, colour.a * texel.a};
+      Pixel source = 0xFFFFFFFF;
+      if (textured) source = Sample(texels, pageWidth, pageHeight, value[0], value[1]);
+      Pixel red = flatRed;
+      Pixel green = flatGreen;
+      Pixel blue = flatBlue;
+      Pixel alpha = flatAlpha;
+      if (!flat) {
+        red = Factor(value[2]);
+        green = Factor(value[3]);
+        blue = Factor(value[4]);
+        alpha = Factor(value[5]);
       }
       for (int k = 0; k < kAttributes; ++k) value[k] += dx[k];
+      if ((red & green & blue & alpha) != 256) {
+        source = Scale(source >> 24, alpha) << 24 | Scale(source >> 16 & 0xFF, red) << 16 |
+                 Scale(source >> 8 & 0xFF, green) << 8 | Scale(source & 0xFF, blue);
+      }
+      const Pixel sourceAlpha = source >> 24;
       if (blend == Blend::Add) {
-        const Rgba under = Unpack(row[x]);
-        row[x] = Pack({under.r + colour.r, under.g + colour.g, under.b + colour.b, under.a});
-      } else if (colour.a >= 0.998f) {
-        row[x] = Pack(colour);
-      } else if (colour.a > 0.001f) {
-        const Rgba under = Unpack(row[x]);
-        const float keep = 1 - colour.a;
-        row[x] = Pack({colour.r + under.r * keep, colour.g + under.g * keep, colour.b + under.b * keep,
-                       colour.a + under.a * keep});
+        const Pixel under = row[x];
+        const auto add = [&](int shift) {
+          return std::min<Pixel>(255, (under >> shift & 0xFF) + (source >> shift & 0xFF)) << shift;
+        };
+        row[x] = (under & 0xFF000000) | add(16) | add(8) | add(0);
+      } else if (sourceAlpha == 255) {
+        row[x] = source;
+      } else if (source != 0) {
+        const Pixel keep = 255 - sourceAlpha;
+        const Pixel under = row[x];
+        const auto over = [&](int shift) {
+          return std::min<Pixel>(255, (source >> shift & 0xFF) + DivideBy255((under >> shift & 0xFF) * keep))
+                 << shift;
+        };
+        row[x] = over(24) | over(16) | over(8) | over(0);
       }
     }
   }
 }
 
 Pixel Opaque(const Color& color) {
-  return Pack({color.r * color.a, color.g * color.a, color.b * color.a, color.a});
+  const auto byte = [](float value) {
+    return static_cast<Pixel>(std::lrint(std::clamp(value, 0.f, 1.f) * 255));
+  };
+  return byte(color.a) << 24 | byte(color.r * color.a) << 16 | byte(color.g * color.a) << 8 |
+         byte(color.b * color.a);
 }
 
 }  // namespace
@@ -186,7 +210,8 @@ void Rasterizer::Draw(const DrawList& drawList, Bitmap& target) {
     const int end = batch.firstIndex + batch.indexCount;
     for (int i = batch.firstIndex; i + 2 < end; i += 3) {
       const auto at = [&](int k) -> const DrawVertex& {
-        return drawList.vertices[static_cast<std::size_t>(drawList.indices[static_cast<std::size_t>(i + k)])];
+        const int index = i + k;
+        return drawList.vertices[static_cast<std::size_t>(drawList.indices[static_cast<std::size_t>(index)])];
       };
       DrawTriangle(at(0), at(1), at(2), page, batch.blend, drawList.viewport, target);
     }

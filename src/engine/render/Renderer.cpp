@@ -178,10 +178,9 @@ struct Renderer::State {
                           Premultiplied(color)};
       };
       for (int i = part.firstIndex; i + 2 < end; i += 3) {
-        AddTriangle(
-            {convert(indices[static_cast<std::size_t>(i)]), convert(indices[static_cast<std::size_t>(i + 1)]),
-             convert(indices[static_cast<std::size_t>(i + 2)])},
-            clip);
+        const auto first = static_cast<std::size_t>(i);
+        AddTriangle({convert(indices[first]), convert(indices[first + 1]), convert(indices[first + 2])},
+                    clip);
       }
     }
   }

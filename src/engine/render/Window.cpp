@@ -4,17 +4,15 @@
 #include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include <SDL.h>
-
-#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
-#include <sanitizer/lsan_interface.h>
-#endif
 #include <fmt/core.h>
 #include <glm/common.hpp>
 
 #include "core/Log.h"
+#include "engine/SystemLibraries.h"
 #include "engine/assets/Sprite.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
@@ -48,14 +46,6 @@ Uint8 Byte(float value) {
 [[noreturn]] void Fail(std::string_view what) {
   throw std::runtime_error(fmt::format("{0}: {1}", what, SDL_GetError()));
 }
-
-/// The display and GL libraries keep some of what they set up until the process ends, which the leak checker
-/// of a sanitized build would report.
-struct SystemLibraries {
-#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/lsan_interface.h>)
-  __lsan::ScopedDisabler disabler;
-#endif
-};
 
 struct GpuPage {
   TexturePointer texture;
@@ -161,6 +151,11 @@ struct Window::State {
 Window::Window(const std::string& title, Vec2 size) : m_State(std::make_unique<State>()) {
   [[maybe_unused]] const SystemLibraries calls;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display");
+  // Without a display SDL falls back on drivers that show nothing; those count only when asked for by name.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    throw std::runtime_error("There is no display.");
+  }
   State& state = *m_State;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   state.window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

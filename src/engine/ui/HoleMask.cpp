@@ -64,6 +64,14 @@ std::vector<HoleMask::Hole> HoleMask::Holes() const {
   return holes;
 }
 
+bool HoleMask::HitTest(Vec2 worldPoint) const {
+  if (!Image::HitTest(worldPoint)) return false;
+  const Vec2 local = GetTransform().ToLocal(worldPoint);
+  const std::vector<Hole> holes = Holes();
+  return std::none_of(holes.begin(), holes.end(),
+                      [&](const Hole& hole) { return RoundedBoxDistance(hole, local) < 0; });
+}
+
 void HoleMask::Load(Properties& properties) {
   Image::Load(properties);
   properties.Read("padding", m_Padding);
@@ -119,7 +127,8 @@ void HoleMask::OnPopulateMesh(Mesh& mesh) {
         alpha = std::min(
             alpha, m_Softness > 0 ? std::clamp(distance / m_Softness, 0.f, 1.f) : (distance > 0 ? 1.f : 0.f));
       }
-      cover[static_cast<std::size_t>(y * (columns + 1) + x)] = alpha;
+      const int at = y * (columns + 1) + x;
+      cover[static_cast<std::size_t>(at)] = alpha;
     }
   }
   for (int y = 0; y < rows; ++y) {

@@ -29,6 +29,9 @@ class HoleMask : public Image {
   /// The holes that the material describes now, with the padding.
   std::vector<Hole> Holes() const;
 
+  /// A tap in a hole passes through to what the hole shows.
+  bool HitTest(Vec2 worldPoint) const override;
+
  protected:
   void Load(Properties& properties) override;
   void OnResolution(float pixelsPerUnit) override;

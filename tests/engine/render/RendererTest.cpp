@@ -106,6 +106,27 @@ TEST_F(RendererTest, GreyTintAndGroupAlphaReachThePixels) {
   EXPECT_NE(edge, 0xFF000000u);
 }
 
+TEST_F(RendererTest, APictureThatCannotBeDecodedIsLoggedOnceAndLeftOut) {
+  std::string header;
+  tests::PutBigEndian(header, 8);
+  tests::PutBigEndian(header, 8);
+  header += std::string("\x08\x06\x00\x00\x00", 5);
+  std::string png("\x89PNG\r\n\x1a\n", 8);
+  tests::PutChunk(png, "IHDR", header);
+  tests::PutChunk(png, "IDAT", "not a zlib stream");
+  tests::PutChunk(png, "IEND", "");
+  AddSprite("undecodable", png);
+  Build(
+      R"(<Node><Image sprite="Test/undecodable" size="200,200"/><Image sprite="Test/framed" pos="0,300"/></Node>)");
+
+  renderer.Capture({540, 960});
+  const Bitmap& frame = renderer.Capture({540, 960});
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_THAT(errors[0], ::testing::HasSubstr("Test/undecodable.png: the pixels cannot be decoded"));
+  EXPECT_EQ(frame.At(270, 480), 0xFF000000u);
+  EXPECT_EQ(frame.At(270, 480 - 150), kWhite);
+}
+
 TEST_F(RendererTest, WritesAScreenshotAndRefusesAPlaceItCannotWrite) {
   Build(R"(<Image sprite="Test/framed" size="400,400"/>)");
   const std::string file = dataDir / "shot.png";

@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <stdexcept>
 
 #include <gmock/gmock.h>
@@ -36,7 +35,6 @@ class WindowTest : public EngineTest {
   }
 
   std::unique_ptr<Window> Open(Vec2 size) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return nullptr;
     try {
       return std::make_unique<Window>("Goldlink test", size);
     } catch (const std::runtime_error&) {

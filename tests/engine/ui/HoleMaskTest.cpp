@@ -48,6 +48,11 @@ TEST_F(HoleMaskTest, ABoxHoleWithRoundedCornersAndASoftRim) {
   EXPECT_EQ(Level({100, 300}), 0);
   // The rounded corner leaves the box's very corner dark.
   EXPECT_LT(Level({208, 248}), 128);
+
+  // Taps in the hole reach what it shows; the rest of the screen is covered.
+  EXPECT_FALSE(mask.HitTest({100, 200}));
+  EXPECT_TRUE(mask.HitTest({100, 300}));
+  EXPECT_TRUE(mask.HitTest({208, 248}));
 }
 
 TEST_F(HoleMaskTest, TwoDiscsOnAWiderScreenAndNoHoleWithoutASize) {

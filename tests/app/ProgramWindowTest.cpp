@@ -1,6 +1,7 @@
 // The real window, which needs a display: scripts/test runs this test under Xvfb when there is none.
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -16,6 +17,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/World.h"
+#include "framework/Framework.h"
 #include "tests/support/TempDir.h"
 #include "ui/KitShowcase.h"
 
@@ -28,7 +30,7 @@ bool HasDisplay() {
   return (x11 && *x11) || (wayland && *wayland);
 }
 
-TEST(ProgramWindowTest, ShowsTheFirstSceneAndTakesTheMouse) {
+TEST(ProgramWindowTest, StartsUpInTheWindowAndFollowsTheMouseTheKeysAndTheSize) {
   if (!HasDisplay()) GTEST_SKIP() << "There is no display; scripts/test runs this under Xvfb.";
 
   engine::Window window("Goldlink", {540, 960});
@@ -45,13 +47,23 @@ TEST(ProgramWindowTest, ShowsTheFirstSceneAndTakesTheMouse) {
   engine::Engine& engine = program.GetEngine();
   EXPECT_EQ(engine.ScreenSize(), engine::Vec2(1080, 1920));
 
-  for (int frame = 0; frame < 30; ++frame) {
+  // Start-up runs in the window until it hands over to what stands in for the game, the kit's demo.
+  constexpr int kStartUpFrames = 10 * 60;
+  for (int frame = 0; frame < kStartUpFrames && !engine.GetWorld().FindFirst<ui::KitShowcase>(); ++frame) {
+    framework::Framework::WaitForTraffic();
     engine::ReadWindowEvents(window, engine);
     clock.Advance(1.0 / 60);
     program.Step();
     window.Show(program.GetRenderer().BuildDrawList(window.PixelSize()));
   }
   EXPECT_FALSE(engine.IsQuitting());
+  ASSERT_NE(engine.GetWorld().FindFirst<ui::KitShowcase>(), nullptr)
+      << "start-up did not reach the kit's demo";
+  for (int frame = 0; frame < 30; ++frame) {  // until the popup has popped
+    engine::ReadWindowEvents(window, engine);
+    clock.Advance(1.0 / 60);
+    program.Step();
+  }
 
   // A click of the real mouse on the main button, through the display server, reaches it.
   auto& showcase = *engine.GetWorld().FindFirst<ui::KitShowcase>();
@@ -62,20 +74,40 @@ TEST(ProgramWindowTest, ShowsTheFirstSceneAndTakesTheMouse) {
   const float scale = window.PixelSize().x / screen.Width();
   const int x = static_cast<int>((centre.x - screen.min.x) * scale);
   const int y = static_cast<int>((screen.max.y - centre.y) * scale);
-  const std::string click = fmt::format(
-      "xdotool search --sync --name '^Goldlink$' mousemove --window %1 {0} {1} click 1 >/dev/null 2>&1", x,
-      y);
-  if (std::system(click.c_str()) != 0) GTEST_SKIP() << "xdotool could not click the window";
-  for (int frame = 0; frame < 20 && showcase.Gold() == gold; ++frame) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    engine::ReadWindowEvents(window, engine);
-    clock.Advance(1.0 / 60);
-    program.Step();
+  const auto runFramesUntil = [&](const std::function<bool()>& done) {
+    for (int frame = 0; frame < 30 && !done(); ++frame) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      framework::Framework::WaitForTraffic();
+      engine::ReadWindowEvents(window, engine);
+      clock.Advance(1.0 / 60);
+      program.Step();
+    }
+  };
+  const auto xdotool = [](const std::string& commands) {
+    return std::system(fmt::format("xdotool search --sync --name '^Goldlink$' {0} >/dev/null 2>&1", commands)
+                           .c_str()) == 0;
+  };
+  if (!xdotool(fmt::format("mousemove --window %1 {0} {1} click 1", x, y))) {
+    GTEST_SKIP() << "xdotool could not click the window";
   }
+  runFramesUntil([&] { return showcase.Gold() != gold; });
   EXPECT_EQ(showcase.Gold(), gold + ui::KitShowcase::kPlayGold);
 
-  // What the window shows is what a screenshot of the same frame shows: the scene, not an empty frame.
-  const engine::Bitmap& frame = program.GetRenderer().Capture(window.PixelSize());
+  // Escape is the back key, which closes the popup.
+  ASSERT_TRUE(xdotool("windowfocus --sync %1 key Escape"));
+  runFramesUntil([&] { return !showcase.IsPopupOpen(); });
+  EXPECT_FALSE(showcase.IsPopupOpen());
+
+  // A taller window makes a taller screen, up to 9:21.
+  ASSERT_TRUE(xdotool("windowsize --sync %1 450 1000"));
+  runFramesUntil([&] { return engine.ScreenSize().y != 1920; });
+  EXPECT_EQ(engine.ScreenSize(), engine::Vec2(1080, 2400));
+  ASSERT_TRUE(xdotool("windowsize --sync %1 540 960"));
+  runFramesUntil([&] { return engine.ScreenSize().y == 1920; });
+
+  // The window shows the scene, not an empty frame: sky at the top, hills at the bottom.
+  window.Show(program.GetRenderer().BuildDrawList(window.PixelSize()));
+  const engine::Bitmap frame = window.Capture();
   ASSERT_EQ(frame.Width(), 540);
   const engine::Pixel sky = frame.At(20, 20);
   const engine::Pixel hills = frame.At(270, 950);
