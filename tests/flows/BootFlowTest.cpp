@@ -16,7 +16,10 @@
 #include "app/SingletonManager.h"
 #include "app/UGF.h"
 #include "app/boot/BuiltinDataComponent.h"
+#include "app/boot/LoadingForm.h"
 #include "app/boot/NativeDialogForm.h"
+#include "app/boot/ProcedureResourcesUpdate.h"
+#include "app/boot/UIInitForm.h"
 #include "backend/LocalBackend.h"
 #include "core/Compression.h"
 #include "core/File.h"
@@ -366,6 +369,12 @@ TEST_F(BootFlowTest, AChangedPackIsDownloadedAndTheGameUsesIt) {
   ASSERT_TRUE(HandedOver()) << testing::PrintToString(logged);
   EXPECT_EQ(Welcome(), "Fresh from the server!");
   EXPECT_EQ(ResourceRequests(), 2u);  // the list and the English pack
+  // The loading view counted the download up to its whole size.
+  const std::string size =
+      boot::ProcedureResourcesUpdate::GetByteLengthString(resources.List().packs[0].file.compressedLength);
+  engine::SceneObject& view = boot::UIInitForm::Instance()->UILoadingForm().Object();
+  EXPECT_EQ(view.Get<engine::Text>("status/description").GetText(), "Downloading " + size + " of " + size);
+  EXPECT_EQ(view.Get<engine::Text>("status/extra").GetText(), "Downloading new treasures for the island");
   EXPECT_THAT(logged, IsEmpty());
 
   // The next run finds all in place.
