@@ -46,13 +46,17 @@ TEST(ProgramWindowTest, ShowsTheFirstSceneAndFollowsTheMouseTheKeysAndTheSize) {
   engine::Engine& engine = program.GetEngine();
   EXPECT_EQ(engine.ScreenSize(), engine::Vec2(1080, 1920));
 
-  for (int frame = 0; frame < 30; ++frame) {
+  // The boot chain runs first, in the launcher scene, and then hands over to the kit's scene, whose popup
+  // takes a moment to open.
+  for (int frame = 0, settled = 0; frame < 600 && settled < 60; ++frame) {
     engine::ReadWindowEvents(window, engine);
     clock.Advance(1.0 / 60);
     program.Step();
     window.Show(program.GetRenderer().BuildDrawList(window.PixelSize()));
+    if (engine.GetWorld().FindFirst<ui::KitShowcase>()) ++settled;
   }
   EXPECT_FALSE(engine.IsQuitting());
+  ASSERT_NE(engine.GetWorld().FindFirst<ui::KitShowcase>(), nullptr) << "the boot chain did not hand over";
 
   // A click of the real mouse on the main button, through the display server, reaches it.
   auto& showcase = *engine.GetWorld().FindFirst<ui::KitShowcase>();
