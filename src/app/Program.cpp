@@ -27,7 +27,13 @@
 #include "engine/render/Renderer.h"
 #include "framework/Framework.h"
 #include "framework/procedure/ProcedureComponent.h"
+#include "platform/desktop/DesktopPlatform.h"
+#include "services/AndroidBridgeComponent.h"
+#include "services/AttributionComponent.h"
+#include "services/ReportComponent.h"
 #include "services/VariablePoolComponent.h"
+#include "services/WebViewComponent.h"
+#include "ui/CommonForms.h"
 #include "ui/KitShowcase.h"
 #include "ui/UGuiGroupHelper.h"
 
@@ -57,9 +63,12 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Add<ui::KitShowcase>();
   registry.Add<ui::UGuiGroupHelper, services::VariablePoolComponent>();
   boot::RegisterBootViews(registry);
+  ui::RegisterCommonForms(registry);
   registry.Add<MainThreadDispatcher>();
   registry.Add<TimerUtility>();
   registry.Add<UGF, UGFExtension, boot::BuiltinDataComponent>();
+  registry.Add<services::ReportComponent, services::AndroidBridgeComponent, services::AttributionComponent,
+               services::WebViewComponent>();
   framework::ProcedureComponent::Register<boot::ProcedureLaunch, boot::ProcedureVersionCheck,
                                           boot::ProcedureResourcesInit, boot::ProcedureVersionUpdate,
                                           boot::ProcedureResourcesVerify, boot::ProcedureResourcesCheck,
@@ -81,6 +90,10 @@ Program::Program(core::Clock& clock, core::Random& random, ProgramOptions option
   framework::RegisterFrameworkComponents(m_Engine->GetComponentRegistry());
   RegisterGameComponents(m_Engine->GetComponentRegistry());
 
+  platform::desktop::DesktopPorts desktop = platform::desktop::MakeDesktopPorts();
+  m_DesktopAds = desktop.ads;
+  platform::Platform::Install(std::move(desktop.ports));
+
   std::string backendUrl = m_Options.backendUrl;
   if (backendUrl.empty()) {
     m_Backend = std::make_unique<backend::LocalBackend>(backend::Options{.resourceFolder = ResourceFolder()});
@@ -98,6 +111,7 @@ Program::Program(core::Clock& clock, core::Random& random, ProgramOptions option
 Program::~Program() {
   framework::Framework::Shutdown(framework::ShutdownType::Quit);
   m_Engine.reset();
+  platform::Platform::Uninstall();
   m_Backend.reset();
 }
 
