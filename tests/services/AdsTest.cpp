@@ -180,7 +180,7 @@ TEST_F(AdsTest, AnUnloadedRewardedUnitToastsAndAnswersBeforeTheRequestReturns) {
   ASSERT_EQ(answers.size(), 1u);
   EXPECT_FALSE(answers[0].success);
   EXPECT_FALSE(answers[0].info);
-  EXPECT_THAT(tips, ::testing::ElementsAre("No ad is ready yet. Try again in a moment."));
+  EXPECT_THAT(tips, ::testing::ElementsAre("No video is ready yet. Please try again in a moment."));
   EXPECT_EQ(desktopAds->Card(), nullptr);
 }
 
