@@ -29,6 +29,7 @@
 #include "engine/render/Renderer.h"
 #include "framework/Framework.h"
 #include "framework/procedure/ProcedureComponent.h"
+#include "net/WebRequestResponseStation.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "services/AndroidBridgeComponent.h"
 #include "services/AttributionComponent.h"
@@ -70,6 +71,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Add<TimerUtility>();
   registry.Add<UGF, UGFExtension, boot::BuiltinDataComponent, NewBehaviourScript,
                UpdateLocalizationLanguageComplate>();
+  registry.Add<net::WebRequestResponseStation>();
   registry.Add<services::ReportComponent, services::AndroidBridgeComponent, services::AttributionComponent,
                services::WebViewComponent>();
   framework::ProcedureComponent::Register<boot::ProcedureLaunch, boot::ProcedureVersionCheck,
