@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <string>
 
+#include "app/NewBehaviourScript.h"
 #include "app/UGF.h"
 #include "app/UGFExtension.h"
+#include "app/UpdateLocalizationLanguageComplate.h"
 #include "app/boot/BootViews.h"
 #include "app/boot/BuiltinDataComponent.h"
 #include "app/boot/ProcedureCodeInit.h"
@@ -27,6 +29,7 @@
 #include "engine/render/Renderer.h"
 #include "framework/Framework.h"
 #include "framework/procedure/ProcedureComponent.h"
+#include "net/WebRequestResponseStation.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "services/AndroidBridgeComponent.h"
 #include "services/AttributionComponent.h"
@@ -66,7 +69,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   ui::RegisterCommonForms(registry);
   registry.Add<MainThreadDispatcher>();
   registry.Add<TimerUtility>();
-  registry.Add<UGF, UGFExtension, boot::BuiltinDataComponent>();
+  registry.Add<UGF, UGFExtension, boot::BuiltinDataComponent, NewBehaviourScript,
+               UpdateLocalizationLanguageComplate>();
+  registry.Add<net::WebRequestResponseStation>();
   registry.Add<services::ReportComponent, services::AndroidBridgeComponent, services::AttributionComponent,
                services::WebViewComponent>();
   framework::ProcedureComponent::Register<boot::ProcedureLaunch, boot::ProcedureVersionCheck,
