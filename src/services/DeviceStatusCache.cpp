@@ -7,11 +7,12 @@ namespace services {
 
 void DeviceStatusCache::UpdateStatus() {
   const auto now = static_cast<float>(engine::Time().realNow);
-  if (now - _lastUpdateTime <= kCacheDuration) return;
+  if (_asked && now - _lastUpdateTime <= kCacheDuration) return;
   _vpnStatus = AndroidBridgeComponent::CheckForVPN();
   _simulatorStatus = AndroidBridgeComponent::CheckForAndroidSimulator();
   _simCardStatus = AndroidBridgeComponent::CheckSimCard();
   _lastUpdateTime = now;
+  _asked = true;
 }
 
 }  // namespace services

@@ -16,10 +16,15 @@ class DeviceStatusCache {
   static int SimCardStatus() { return _simCardStatus; }
 
   /// As at the start of the process: the next update asks.
-  static void Reset() { _lastUpdateTime = -kCacheDuration; }
+  static void Reset() {
+    _lastUpdateTime = -kCacheDuration;
+    _asked = false;
+  }
 
  private:
   inline static float _lastUpdateTime = -kCacheDuration;
+  /// The first call asks even at the very start of the clock.
+  inline static bool _asked = false;
   inline static int _vpnStatus = 0;
   inline static int _simulatorStatus = 0;
   inline static int _simCardStatus = 0;
