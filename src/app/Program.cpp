@@ -33,6 +33,7 @@
 #include "services/ReportComponent.h"
 #include "services/VariablePoolComponent.h"
 #include "services/WebViewComponent.h"
+#include "ui/CommonForms.h"
 #include "ui/KitShowcase.h"
 #include "ui/UGuiGroupHelper.h"
 
@@ -62,6 +63,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Add<ui::KitShowcase>();
   registry.Add<ui::UGuiGroupHelper, services::VariablePoolComponent>();
   boot::RegisterBootViews(registry);
+  ui::RegisterCommonForms(registry);
   registry.Add<MainThreadDispatcher>();
   registry.Add<TimerUtility>();
   registry.Add<UGF, UGFExtension, boot::BuiltinDataComponent>();

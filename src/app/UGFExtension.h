@@ -11,14 +11,20 @@ namespace services {
 class AndroidBridgeComponent;
 class AttributionComponent;
 class ReportComponent;
+class VariablePoolComponent;
 class WebViewComponent;
 }  // namespace services
 
 namespace app {
 
+class MainThreadDispatcher;
+
 class UGFExtension final : public engine::Component {
  public:
   static constexpr const char* kTag = "UGFExtension";
+
+  static services::VariablePoolComponent* VariablePool();
+  static MainThreadDispatcher* GetMainThreadDispatcher();
 
   /// Null while there is none; an empty result is not kept, so a later call finds the component.
   template <class T>
@@ -39,6 +45,10 @@ class UGFExtension final : public engine::Component {
  protected:
   /// Tags its object and keeps it across scene changes.
   void OnStart() override;
+
+ private:
+  inline static engine::Handle<services::VariablePoolComponent> s_VariablePool;
+  inline static engine::Handle<MainThreadDispatcher> s_MainThreadDispatcher;
 };
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,8 @@ namespace ui {
 
 class KitShowcase final : public engine::Component {
  public:
+  /// The scene that it brings to life.
+  static constexpr std::string_view kScene = "Assets/Game/Scenes/KitDemo.scene";
   static constexpr int kPlayGold = 1250;
   static constexpr int kClaimGold = 3 * kPlayGold;
   static constexpr float kPopupSeconds = 0.3f;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -69,10 +70,10 @@ TEST_F(DriverTest, StepsTheClockAndAnswersEachCommandWithOneObject) {
   EXPECT_FALSE(driver.Run("").has_value());
   EXPECT_FALSE(driver.Run("# a remark").has_value());
 
-  const double before = driver.GetClock().Seconds();
+  const double start = driver.GetClock().Seconds();
   const Json stepped = Ok("step 0.5");
   EXPECT_EQ(stepped["frames"].AsInt(), 30);
-  EXPECT_NEAR(driver.GetClock().Seconds() - before, 0.5, 1e-9);
+  EXPECT_NEAR(driver.GetClock().Seconds() - start, 0.5, 1e-9);
 
   const Json state = Ok("state");
   EXPECT_TRUE(state["forms"].IsArray());
@@ -89,6 +90,8 @@ TEST_F(DriverTest, AFaultyCommandFailsWithAMessageAndTheNextOneRunsAsUsual) {
       {"tap Nowhere/button", "no open form or scene object 'Nowhere'"},
       {"tap KitDemo/ghost", "has no child or id 'ghost'"},
       {"drag 1 2 3", "usage: drag X Y X Y"},
+      {"tap 540 2000", "540 2000 lies outside the screen of 1080 x 1920"},
+      {"drag 10 10 -5 10", "-5 10 lies outside the screen"},
       {"wait SettingForm 0.1", "SettingForm did not open within 0.1 seconds"},
       {"type hello", "nothing takes typed text"},
       {"board", "level screen"},
@@ -141,6 +144,13 @@ TEST_F(DriverTest, ListsTheButtonsWithTheirRectanglesFromTheTopLeft) {
   ASSERT_NE(play, nullptr) << buttons.Dump();
   EXPECT_EQ((*play)["label"].AsString(), "Play");
   EXPECT_TRUE((*play)["interactable"].AsBool());
+  EXPECT_TRUE((*play)["reachable"].AsBool());
+  // The button behind the popup's backdrop is there, but a tap does not reach it.
+  const auto reopen = std::find_if(buttons.Items().begin(), buttons.Items().end(), [](const Json& button) {
+    return button["path"].AsString() == "KitDemo/reopen";
+  });
+  ASSERT_NE(reopen, buttons.Items().end());
+  EXPECT_FALSE((*reopen)["reachable"].AsBool());
 
   // Tapping the middle of the reported rectangle by its coordinates reaches the same button.
   const Json& rect = (*play)["rect"];
