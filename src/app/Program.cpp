@@ -21,6 +21,7 @@
 #include "app/utility/Tools.h"
 #include "backend/LocalBackend.h"
 #include "core/Log.h"
+#include "data/SoundExtension.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetSource.h"
 #include "engine/layout/ComponentRegistry.h"
@@ -29,6 +30,8 @@
 #include "framework/Framework.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/procedure/ProcedureComponent.h"
+#include "framework/sound/SoundComponent.h"
+#include "platform/desktop/DesktopAdMediation.h"
 #include "platform/desktop/DesktopJavaBridge.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "services/AndroidBridgeComponent.h"
@@ -107,6 +110,11 @@ Program::Program(core::Clock& clock, core::Random& random, ProgramOptions option
   platform::desktop::DesktopPorts desktop = platform::desktop::MakeDesktopPorts();
   m_DesktopAds = desktop.ads;
   desktop.java->SetAnnounce(AnnounceInToast);
+  desktop.ads->SetButtonSound([] {
+    if (auto* sound = framework::Framework::Find<framework::SoundComponent>()) {
+      data::SoundExtension::PlayUISound(*sound, data::SoundExtension::kClickSound);
+    }
+  });
   platform::Platform::Install(std::move(desktop.ports));
 
   std::string backendUrl = m_Options.backendUrl;
