@@ -1,6 +1,7 @@
 #include "services/DeviceStatusCache.h"
 
 #include "engine/Engine.h"
+#include "net/RequestPublicData.h"
 #include "services/AndroidBridgeComponent.h"
 
 namespace services {
@@ -13,6 +14,14 @@ void DeviceStatusCache::UpdateStatus() {
   _simCardStatus = AndroidBridgeComponent::CheckSimCard();
   _lastUpdateTime = now;
   _asked = true;
+}
+
+void DeviceStatusCache::FillPublicBlock(net::RequestPublicData& block) {
+  UpdateStatus();
+  block.is_vpn = VpnStatus();
+  block.is_simulator = SimulatorStatus();
+  block.is_sim = SimCardStatus();
+  block.is_cloudphone = CloudPhoneStatus();
 }
 
 }  // namespace services

@@ -1,6 +1,10 @@
 // The device checks that every backend request carries, asked of the phone at most once a minute.
 #pragma once
 
+namespace net {
+struct RequestPublicData;
+}
+
 namespace services {
 
 class DeviceStatusCache {
@@ -9,6 +13,9 @@ class DeviceStatusCache {
 
   /// Asks the phone again when the answers are older than a minute of real time.
   static void UpdateStatus();
+
+  /// UpdateStatus, then is_vpn, is_simulator, is_sim and is_cloudphone of a request's public block.
+  static void FillPublicBlock(net::RequestPublicData& block);
 
   static int VpnStatus() { return _vpnStatus; }
   static int SimulatorStatus() { return _simulatorStatus; }

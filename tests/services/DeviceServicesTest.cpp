@@ -1,11 +1,13 @@
 // The phone's bridges as the desktop plays them: device checks once a minute, the clipboard, sharing, the
 // advertising id, the review, and the web view's calls and page events.
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gmock/gmock.h>
 
 #include "engine/input/Input.h"
+#include "net/RequestPublicData.h"
 #include "platform/desktop/DesktopJavaBridge.h"
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/DesktopServices.h"
@@ -60,6 +62,12 @@ TEST_F(DeviceServicesTest, TheDeviceChecksAreAskedAtMostOnceAMinute) {
   EXPECT_EQ(DeviceStatusCache::SimulatorStatus(), 1);
   EXPECT_EQ(DeviceStatusCache::CloudPhoneStatus(), 1);
   EXPECT_EQ(DeviceStatusCache::SimCardStatus(), 0);
+
+  net::RequestPublicData block;
+  DeviceStatusCache::FillPublicBlock(block);
+  EXPECT_EQ(Checks(), 2);
+  EXPECT_EQ(std::tie(block.is_vpn, block.is_simulator, block.is_sim, block.is_cloudphone),
+            std::tuple(0, 1, 0, 1));
 }
 
 TEST_F(DeviceServicesTest, TheClipboardIsTheEnginesAndSharingCopiesTheTextAndSaysSo) {
