@@ -7,6 +7,7 @@
 #include "core/Digest.h"
 #include "core/File.h"
 #include "core/Version.h"
+#include "data/DataUserInfoManager.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "platform/Platform.h"
 #include "services/DeviceStatusCache.h"
@@ -44,11 +45,11 @@ std::string GameRequestContext::BaseUrl() const {
 }
 
 std::optional<std::string> GameRequestContext::Token() const {
-  return m_Login.token ? m_Login.token() : std::nullopt;
+  return data::DataUserInfoManager::Instance().Config().Token;
 }
 
 std::string GameRequestContext::SigningSecret() const {
-  return m_Login.signingSecret ? m_Login.signingSecret() : app::UGF::BuiltinData().HttpSignature();
+  return data::DataUserInfoManager::Instance().Config().DynamicSignature();
 }
 
 std::string GameRequestContext::AttributionId() const {
