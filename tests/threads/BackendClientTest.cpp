@@ -90,6 +90,7 @@ class BackendClientTest : public framework::FrameworkTest {
       </Node>)");
     WebRequestExtension::SetContext(context);
     WebRequestExtension::_cachedAdid.clear();
+    WebRequestExtension::_isAdidRequested = false;
     life.Hold(framework::Events().Subscribe<InternalWebRequestSuccessEventArgs>(
         [this](const InternalWebRequestSuccessEventArgs& e) {
           if (e.UserData == this) replies.push_back(core::Json::Parse(e.GetWebResponseBytes()));
