@@ -16,6 +16,8 @@
 #include "engine/task/Lifetime.h"
 #include "framework/Framework.h"
 #include "framework/event/EventComponent.h"
+#include "framework/web_request/WebRequestComponent.h"
+#include "framework/web_request/WebRequestRetryForm.h"
 #include "net/InternalWebRequestEvents.h"
 #include "net/KvWebSocket.h"
 #include "net/WebRequestExtension.h"
@@ -85,8 +87,14 @@ class BackendClientTest : public framework::FrameworkTest {
       <Node name="Framework">
         <Add type="BaseComponent"/>
         <Add type="EventComponent"/>
-        <Add type="WebRequestComponent" timeout="5"/>
+        <Add type="LocalizationComponent"/>
+        <Add type="WebRequestComponent" timeout="5" retryForm="retry"/>
         <Add type="WebRequestResponseStation"/>
+        <Node name="retry" active="false">
+          <Add type="WebRequestRetryForm"/>
+          <Text name="text_content"/>
+          <Node name="btn_refresh"><Add type="Button"/><Text name="Text"/></Node>
+        </Node>
       </Node>)");
     WebRequestExtension::SetContext(context);
     WebRequestExtension::_cachedAdid.clear();
@@ -94,6 +102,10 @@ class BackendClientTest : public framework::FrameworkTest {
     life.Hold(framework::Events().Subscribe<InternalWebRequestSuccessEventArgs>(
         [this](const InternalWebRequestSuccessEventArgs& e) {
           if (e.UserData == this) replies.push_back(core::Json::Parse(e.GetWebResponseBytes()));
+        }));
+    life.Hold(framework::Events().Subscribe<InternalWebRequestFailureEventArgs>(
+        [this](const InternalWebRequestFailureEventArgs& e) {
+          if (e.UserData == this) failures.push_back(e.ErrorMessage);
         }));
     life.Hold(framework::Events().Subscribe<WebScoketBroadcastEventArgs>(
         [this](const WebScoketBroadcastEventArgs& e) { notifyTypes.push_back(e.notify_type); }));
@@ -125,12 +137,13 @@ class BackendClientTest : public framework::FrameworkTest {
     return true;
   }
 
-  /// Sends one signed request and answers the code of its reply.
+  /// Sends one signed request and answers the code of its reply; -1 when it failed for good.
   int Ask(std::vector<std::any> args) {
-    const std::size_t before = replies.size();
+    const std::size_t replied = replies.size();
+    const std::size_t failed = failures.size();
     life.Run(Send(std::move(args)));
-    if (!Until([&] { return replies.size() > before; })) return -1;
-    return replies.back()["code"].AsInt();
+    if (!Until([&] { return replies.size() > replied || failures.size() > failed; })) return -2;
+    return failures.size() > failed ? -1 : replies.back()["code"].AsInt();
   }
 
   backend::LocalBackend backend;
@@ -140,6 +153,7 @@ class BackendClientTest : public framework::FrameworkTest {
   engine::Lifetime life;
   std::vector<core::Json> replies;
   std::vector<int> notifyTypes;
+  std::vector<std::string> failures;
 };
 
 TEST_F(BackendClientTest, SignsWithTheSecretOfThePushChannelAcrossABackendRestart) {
@@ -168,6 +182,24 @@ TEST_F(BackendClientTest, SignsWithTheSecretOfThePushChannelAcrossABackendRestar
   backend.Start();
   ASSERT_TRUE(Until([&] { return socket->IsOpen() && secret->Get() != first; }));
   EXPECT_EQ(Ask({std::string("login/user_level_info"), userId}), 0) << "signed with the new secret";
+}
+
+TEST_F(BackendClientTest, TwoTransportFailuresAreRetriedAndFourEndInTheRetryForm) {
+  ASSERT_EQ(Ask({std::string("login/device_login"), std::string("00000000000000000000000000000002")}), 0);
+  const int userId = replies.back()["data"]["user_id"].AsInt();
+  context->token = replies.back()["data"]["token"].AsString();
+  auto& retryForm = framework::Framework::Get<framework::WebRequestComponent>().RetryForm();
+
+  backend.Fail("login/user_level_info", 2);
+  EXPECT_EQ(Ask({std::string("login/user_level_info"), userId}), 0);
+  EXPECT_EQ(backend.Requests("login/user_level_info").size(), 3u);
+  EXPECT_FALSE(retryForm.IsShown());
+
+  backend.Fail("login/user_level_info", 4);
+  EXPECT_EQ(Ask({std::string("login/user_level_info"), userId}), -1);
+  EXPECT_EQ(backend.Requests("login/user_level_info").size(), 7u);
+  EXPECT_THAT(failures, ::testing::ElementsAre("HTTP status 500"));
+  EXPECT_TRUE(retryForm.IsShown());
 }
 
 TEST_F(BackendClientTest, TheBackendRefusesARequestSignedWithAnotherSecret) {
