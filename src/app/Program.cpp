@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <string>
 
+#include "app/NewBehaviourScript.h"
 #include "app/UGF.h"
 #include "app/UGFExtension.h"
+#include "app/UpdateLocalizationLanguageComplate.h"
 #include "app/boot/BootViews.h"
 #include "app/boot/BuiltinDataComponent.h"
 #include "app/boot/ProcedureCodeInit.h"
@@ -31,6 +33,7 @@
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "framework/sound/SoundComponent.h"
+#include "net/WebRequestResponseStation.h"
 #include "platform/desktop/DesktopAdMediation.h"
 #include "platform/desktop/DesktopJavaBridge.h"
 #include "platform/desktop/DesktopPlatform.h"
@@ -83,7 +86,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   ui::RegisterCommonForms(registry);
   registry.Add<MainThreadDispatcher>();
   registry.Add<TimerUtility>();
-  registry.Add<UGF, UGFExtension, boot::BuiltinDataComponent>();
+  registry.Add<UGF, UGFExtension, boot::BuiltinDataComponent, NewBehaviourScript,
+               UpdateLocalizationLanguageComplate>();
+  registry.Add<net::WebRequestResponseStation>();
   registry.Add<services::ReportComponent, services::AndroidBridgeComponent, services::AttributionComponent,
                services::WebViewComponent>();
   framework::ProcedureComponent::Register<boot::ProcedureLaunch, boot::ProcedureVersionCheck,
