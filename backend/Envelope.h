@@ -12,6 +12,12 @@ namespace backend {
 inline constexpr int kAccepted = 0;
 /// The body is no JSON object with "public" and "params".
 inline constexpr int kUnreadableRequest = 400;
+/// No "authorization" header, or a token that is not in force.
+inline constexpr int kNotLoggedIn = 401;
+/// `sig` is not the signature of the body with any secret in force.
+inline constexpr int kBadSignature = 403;
+/// The params do not fit the path.
+inline constexpr int kWrongParams = 422;
 
 /// `time` in Unix seconds of the backend's clock.
 core::Json Envelope(int code, core::Json data, const std::string& msg, std::int64_t time);

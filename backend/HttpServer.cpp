@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <deque>
 #include <exception>
 #include <optional>
 #include <thread>
@@ -14,6 +15,8 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
 
 #include "core/Log.h"
 
@@ -23,6 +26,7 @@ namespace {
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
+namespace websocket = beast::websocket;
 using tcp = asio::ip::tcp;
 using PlainStream = beast::tcp_stream;
 using TlsStream = beast::ssl_stream<beast::tcp_stream>;
@@ -47,6 +51,7 @@ void CloseQuietly(tcp::socket& socket) {
 // last.
 struct HttpServer::Core {
   HttpHandler handler;
+  SocketHandlers sockets;
   std::optional<asio::ssl::context> tls;
   asio::io_context io;
   tcp::acceptor acceptor{io};
@@ -57,6 +62,81 @@ struct HttpServer::Core {
 
 namespace {
 
+/// A connection that was upgraded to WebSocket. Messages are sent one after the other from a queue, all
+/// on the server's thread.
+template <class Stream>
+class SocketSession final : public PushSocket, public std::enable_shared_from_this<SocketSession<Stream>> {
+ public:
+  SocketSession(HttpServer::Core& core, Stream&& stream) : m_Core(core), m_Socket(std::move(stream)) {}
+
+  void Start(http::request<http::string_body> request) {
+    m_Socket.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+    m_Socket.async_accept(request, [self = this->shared_from_this()](beast::error_code error) {
+      if (error) return;
+      self->m_Open = true;
+      self->m_Core.sockets.opened(self);
+      self->Read();
+    });
+  }
+
+  void Send(std::string text) override {
+    asio::post(m_Socket.get_executor(), [self = this->shared_from_this(), text = std::move(text)]() mutable {
+      if (!self->m_Open) return;
+      self->m_Outbox.push_back(std::move(text));
+      if (self->m_Outbox.size() == 1) self->Write();
+    });
+  }
+
+  void Cut() override {
+    asio::post(m_Socket.get_executor(), [self = this->shared_from_this()] {
+      CloseQuietly(beast::get_lowest_layer(self->m_Socket).socket());
+    });
+  }
+
+ private:
+  void Read() {
+    m_Socket.async_read(m_Inbox, [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+      if (error) {
+        self->Closed();
+        return;
+      }
+      const std::string text = beast::buffers_to_string(self->m_Inbox.data());
+      self->m_Inbox.consume(self->m_Inbox.size());
+      if (self->m_Socket.got_text()) {
+        try {
+          self->m_Core.sockets.received(self, text);
+        } catch (const std::exception& failure) {
+          core::Log::Error("The backend failed on a socket message: {0}", failure.what());
+        }
+      }
+      self->Read();
+    });
+  }
+
+  void Write() {
+    m_Socket.text(true);
+    m_Socket.async_write(asio::buffer(m_Outbox.front()),
+                         [self = this->shared_from_this()](beast::error_code error, std::size_t) {
+                           if (error) return;  // the read ends as well, and reports the close
+                           self->m_Outbox.pop_front();
+                           if (!self->m_Outbox.empty()) self->Write();
+                         });
+  }
+
+  void Closed() {
+    if (!m_Open) return;
+    m_Open = false;
+    m_Outbox.clear();
+    m_Core.sockets.closed(this->shared_from_this());
+  }
+
+  HttpServer::Core& m_Core;
+  websocket::stream<Stream> m_Socket;
+  beast::flat_buffer m_Inbox;
+  std::deque<std::string> m_Outbox;
+  bool m_Open = false;
+};
+
 template <class Stream>
 class Session : public std::enable_shared_from_this<Session<Stream>> {
  public:
@@ -64,7 +144,9 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
   Session(HttpServer::Core& core, Args&&... args)
       : m_Core(core), m_Stream(std::forward<Args>(args)...), m_Timer(m_Stream.get_executor()) {}
 
-  ~Session() { CloseQuietly(beast::get_lowest_layer(m_Stream).socket()); }
+  ~Session() {
+    if (!m_Upgraded) CloseQuietly(beast::get_lowest_layer(m_Stream).socket());
+  }
 
   void Start() {
     if constexpr (std::is_same_v<Stream, TlsStream>) {
@@ -160,6 +242,8 @@ class Session : public std::enable_shared_from_this<Session<Stream>> {
   std::optional<http::response<http::empty_body>> m_Interim;
   http::response<http::string_body> m_Response;
   bool m_KeepAlive = true;
+  /// The stream went on to a SocketSession.
+  bool m_Upgraded = false;
 };
 
 template <class Stream>
@@ -187,6 +271,12 @@ class Exchange final : public HttpExchange {
 template <class Stream>
 void Session<Stream>::Handle() {
   http::request<http::string_body> message = m_Parser->release();
+  if (m_Core.sockets.opened && websocket::is_upgrade(message)) {
+    m_Upgraded = true;
+    m_Timer.cancel();
+    std::make_shared<SocketSession<Stream>>(m_Core, std::move(m_Stream))->Start(std::move(message));
+    return;
+  }
   m_KeepAlive = message.keep_alive();
   HttpRequest request;
   request.method = std::string(message.method_string());
@@ -220,9 +310,11 @@ void HttpServer::Core::Accept() {
   });
 }
 
-HttpServer::HttpServer(const HttpEndpoint& endpoint, HttpHandler handler) : m_Core(std::make_unique<Core>()) {
+HttpServer::HttpServer(const HttpEndpoint& endpoint, HttpHandler handler, SocketHandlers sockets)
+    : m_Core(std::make_unique<Core>()) {
   Core& core = *m_Core;
   core.handler = std::move(handler);
+  core.sockets = std::move(sockets);
   if (!endpoint.certificateFile.empty() || !endpoint.keyFile.empty()) {
     core.tls.emplace(asio::ssl::context::tls_server);
     core.tls->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_tlsv1 |

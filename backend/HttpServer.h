@@ -1,5 +1,6 @@
 // The backend's HTTP/1.1 listener, plain or over TLS, with a thread of its own. It knows no paths: every
-// request goes to one handler, which may answer at once, later, from another thread, or never.
+// request goes to one handler, which may answer at once, later, from another thread, or never. A request
+// to upgrade to WebSocket becomes a socket whose text messages go to the socket handlers.
 #pragma once
 
 #include <chrono>
@@ -38,6 +39,24 @@ class HttpExchange {
 /// Runs on the server's thread; an exception it throws is answered with status 500.
 using HttpHandler = std::function<void(HttpRequest request, std::shared_ptr<HttpExchange> exchange)>;
 
+/// One WebSocket connection. Any thread may send or cut.
+class PushSocket {
+ public:
+  virtual ~PushSocket() = default;
+
+  /// Queues one text message.
+  virtual void Send(std::string text) = 0;
+  /// Drops the connection without a closing handshake.
+  virtual void Cut() = 0;
+};
+
+/// Run on the server's thread. `closed` comes once for every socket that `opened` announced.
+struct SocketHandlers {
+  std::function<void(const std::shared_ptr<PushSocket>& socket)> opened;
+  std::function<void(const std::shared_ptr<PushSocket>& socket, const std::string& text)> received;
+  std::function<void(const std::shared_ptr<PushSocket>& socket)> closed;
+};
+
 struct HttpEndpoint {
   std::string host = "127.0.0.1";
   /// 0 takes a free port.
@@ -50,7 +69,8 @@ struct HttpEndpoint {
 class HttpServer {
  public:
   /// Throws std::exception when the address, the port or a PEM file is unusable.
-  HttpServer(const HttpEndpoint& endpoint, HttpHandler handler);
+  /// Without socket handlers, upgrades are answered as plain requests.
+  HttpServer(const HttpEndpoint& endpoint, HttpHandler handler, SocketHandlers sockets = {});
   /// Closes the port and every connection; exchanges still held must be dropped before the server is.
   ~HttpServer();
   HttpServer(const HttpServer&) = delete;

@@ -8,11 +8,18 @@
 
 #include <fmt/core.h>
 
+#include "backend/Api.h"
 #include "backend/BackendTime.h"
+#include "backend/DayRollover.h"
+#include "backend/Economy.h"
 #include "backend/Envelope.h"
 #include "backend/Faults.h"
 #include "backend/HttpServer.h"
+#include "backend/PlayerStore.h"
+#include "backend/PushChannel.h"
 #include "backend/ResourceFiles.h"
+#include "backend/Sessions.h"
+#include "backend/Signature.h"
 #include "backend/Traffic.h"
 #include "backend/VersionCheck.h"
 #include "core/Clock.h"
@@ -69,15 +76,29 @@ struct LocalBackend::State {
 
   explicit State(Options givenOptions)
       : options(std::move(givenOptions)),
+        economy(LoadEconomy(options.economy)),
         time(options.clock ? *options.clock : systemClock),
-        traffic(options.recordTraffic) {}
+        traffic(options.recordTraffic),
+        push(options.recordTraffic) {
+    if (!options.dataDir.empty()) std::filesystem::create_directories(options.dataDir);
+    store = std::make_unique<PlayerStore>(options.dataDir);
+  }
 
   void Handle(HttpRequest request, const std::shared_ptr<HttpExchange>& exchange);
   HttpReply Serve(const HttpRequest& request, const std::string& path);
+  /// One request to the API, in a transaction of its own that lands only when the request is accepted.
+  core::Json CallApi(const HttpRequest& request, const std::string& path);
+  ApiReply CallSignedPath(const HttpRequest& request, const std::string& path, const core::Json& body);
   std::string Scheme() const { return secure ? "https" : "http"; }
+  /// The address that the client reached, which holds also where the backend listens on every interface.
+  std::string Authority(const HttpRequest& request) const;
   std::string UpdatePrefixUri(const HttpRequest& request) const;
+  int PlayerId(int userId) const;
+  Player LoadPlayer(int userId) const;
+  void EditPlayer(const std::function<void(Player&)>& edit, int userId);
 
   const Options options;
+  const core::Json economy;
   const core::SystemClock systemClock;
 
   mutable std::mutex mutex;
@@ -85,6 +106,11 @@ struct LocalBackend::State {
   FaultTable faults;
   Traffic traffic;
   AppUpdate appUpdate;
+  std::unique_ptr<PlayerStore> store;
+  PushChannel push;
+  std::function<void(Player&)> preset;
+  /// The player who logged in last; 0 until someone has.
+  int latestLogin = 0;
   std::vector<std::shared_ptr<HttpExchange>> stalled;
   std::vector<Held> held;
 
@@ -158,20 +184,108 @@ HttpReply LocalBackend::State::Serve(const HttpRequest& request, const std::stri
     return JsonReply(Envelope(
         kAccepted, VersionInfo(options.resourceFolder, UpdatePrefixUri(request), appUpdate), "", time.Now()));
   }
+  if (path == kLoginPath || SignedPaths().contains(path)) {
+    if (request.method != "POST") return TextReply(405, "The API takes POST.\n");
+    return JsonReply(CallApi(request, path));
+  }
   return TextReply(404, "No such path.\n");
 }
 
-std::string LocalBackend::State::UpdatePrefixUri(const HttpRequest& request) const {
-  // The address that the client reached, which holds also where the backend listens on every interface.
-  const auto host = request.headers.find("host");
-  if (host != request.headers.end() && IsPlainHost(host->second)) {
-    return fmt::format("{0}://{1}/{2}", Scheme(), host->second, kResourcesPath);
+core::Json LocalBackend::State::CallApi(const HttpRequest& request, const std::string& path) {
+  const std::int64_t now = time.Now();
+  const auto body = ReadRequestBody(request.body);
+  if (!body) {
+    return Envelope(
+        kUnreadableRequest, nullptr,
+        "The request is not readable: a JSON object with \"public\" and \"params\" objects is expected.",
+        now);
   }
-  return fmt::format("{0}://127.0.0.1:{1}/{2}", Scheme(), port, kResourcesPath);
+  ApiReply reply;
+  store->Begin();
+  try {
+    if (path == kLoginPath) {
+      if (SignedWith(*body, options.fallbackSecret)) {
+        const LoginSetting setting{.now = now,
+                                   .economy = economy,
+                                   .socketAddress = fmt::format("{0}://{1}/{2}", secure ? "wss" : "ws",
+                                                                Authority(request), kSocketPath),
+                                   .preset = preset};
+        int userId = 0;
+        reply = DeviceLogin((*body)["params"], *store, setting, userId);
+        latestLogin = userId;
+      } else {
+        reply = {.code = kBadSignature, .msg = "The request's signature does not match its content."};
+      }
+    } else {
+      reply = CallSignedPath(request, path, *body);
+    }
+  } catch (const WrongParams& wrong) {
+    reply = {.code = kWrongParams, .msg = wrong.what()};
+  } catch (...) {
+    store->Rollback();
+    throw;
+  }
+  if (reply.code == kAccepted) {
+    store->Commit();
+  } else {
+    store->Rollback();
+  }
+  return Envelope(reply.code, std::move(reply.data), reply.msg, now);
+}
+
+ApiReply LocalBackend::State::CallSignedPath(const HttpRequest& request, const std::string& path,
+                                             const core::Json& body) {
+  const std::int64_t now = time.Now();
+  const auto header = request.headers.find("authorization");
+  if (header == request.headers.end() || header->second.empty()) {
+    return {.code = kNotLoggedIn, .msg = "The request carries no token: log in first."};
+  }
+  const std::string& token = header->second;
+  std::optional<Player> player = store->FindByTokenHash(TokenHash(token));
+  if (!player) return {.code = kNotLoggedIn, .msg = "The token is not in force: log in again."};
+  if (!CheckSignature(*player, token, options.fallbackSecret, body, now)) {
+    return {.code = kBadSignature, .msg = "The request's signature does not match its content."};
+  }
+  RollOverDay(*player, now);
+  ApiCall call{.params = body["params"], .player = *player, .now = now, .economy = economy};
+  ApiReply reply = SignedPaths().find(path)->second(call);
+  if (reply.code == kAccepted) store->Save(*player);
+  return reply;
+}
+
+std::string LocalBackend::State::Authority(const HttpRequest& request) const {
+  const auto host = request.headers.find("host");
+  if (host != request.headers.end() && IsPlainHost(host->second)) return host->second;
+  return fmt::format("127.0.0.1:{0}", port);
+}
+
+std::string LocalBackend::State::UpdatePrefixUri(const HttpRequest& request) const {
+  return fmt::format("{0}://{1}/{2}", Scheme(), Authority(request), kResourcesPath);
+}
+
+int LocalBackend::State::PlayerId(int userId) const {
+  if (userId != kLatestPlayer) return userId;
+  return latestLogin != 0 ? latestLogin : store->LatestId();
+}
+
+Player LocalBackend::State::LoadPlayer(int userId) const {
+  const int id = PlayerId(userId);
+  std::optional<Player> player = store->Find(id);
+  if (!player) throw std::invalid_argument(fmt::format("The local backend has no player {0}.", id));
+  return std::move(*player);
+}
+
+void LocalBackend::State::EditPlayer(const std::function<void(Player&)>& edit, int userId) {
+  Player player = LoadPlayer(userId);
+  const int id = player.id;
+  edit(player);
+  player.id = id;
+  store->Begin();
+  store->Save(player);
+  store->Commit();
 }
 
 LocalBackend::LocalBackend(Options options) : m_State(std::make_unique<State>(std::move(options))) {
-  if (!m_State->options.dataDir.empty()) std::filesystem::create_directories(m_State->options.dataDir);
   Start();
 }
 
@@ -188,10 +302,29 @@ void LocalBackend::Start() {
       .certificateFile = state.options.certificateFile,
       .keyFile = state.options.keyFile,
   };
+  SocketHandlers sockets{
+      .opened =
+          [&state](const std::shared_ptr<PushSocket>& socket) {
+            const std::lock_guard lock(state.mutex);
+            state.push.Opened(socket);
+          },
+      .received =
+          [&state](const std::shared_ptr<PushSocket>& socket, const std::string& text) {
+            const std::lock_guard lock(state.mutex);
+            state.push.Received(socket, text, *state.store, state.time.Now());
+          },
+      .closed =
+          [&state](const std::shared_ptr<PushSocket>& socket) {
+            const std::lock_guard lock(state.mutex);
+            state.push.Closed(socket);
+          },
+  };
   state.server = std::make_unique<HttpServer>(
-      endpoint, [&state](HttpRequest request, std::shared_ptr<HttpExchange> exchange) {
+      endpoint,
+      [&state](HttpRequest request, std::shared_ptr<HttpExchange> exchange) {
         state.Handle(std::move(request), exchange);
-      });
+      },
+      std::move(sockets));
   state.port = state.server->Port();
   state.secure = state.server->Secure();
 }
@@ -205,6 +338,7 @@ void LocalBackend::Stop() {
     const std::lock_guard lock(state.mutex);
     state.stalled.clear();
     state.held.clear();
+    state.push.Clear();
   }
   state.server.reset();
 }
@@ -293,22 +427,24 @@ void LocalBackend::ClearFaults() {
   m_State->faults.Clear();
 }
 
-// The push channel and the players come with the paths that use them; until then these refuse.
-
-void LocalBackend::Push(int /*notifyType*/, const core::Json& /*extraParams*/, int /*userId*/) {
-  throw NotKept("push channel");
+void LocalBackend::Push(int notifyType, const core::Json& extraParams, int userId) {
+  const std::lock_guard lock(m_State->mutex);
+  m_State->push.Notify(m_State->PlayerId(userId), notifyType, extraParams, m_State->time.Now());
 }
 
-void LocalBackend::SendToSockets(const std::string& /*text*/) {
-  throw NotKept("push channel");
+void LocalBackend::SendToSockets(const std::string& text) {
+  const std::lock_guard lock(m_State->mutex);
+  m_State->push.SendToAll(text);
 }
 
 void LocalBackend::CutSockets() {
-  throw NotKept("push channel");
+  const std::lock_guard lock(m_State->mutex);
+  m_State->push.CutAll();
 }
 
 int LocalBackend::SocketCount() const {
-  return 0;
+  const std::lock_guard lock(m_State->mutex);
+  return m_State->push.Count();
 }
 
 std::vector<ReceivedRequest> LocalBackend::Requests(const std::string& path) const {
@@ -317,44 +453,72 @@ std::vector<ReceivedRequest> LocalBackend::Requests(const std::string& path) con
 }
 
 std::vector<std::string> LocalBackend::SocketMessages() const {
-  return {};
+  const std::lock_guard lock(m_State->mutex);
+  return m_State->push.Messages();
 }
 
 void LocalBackend::ForgetTraffic() {
   const std::lock_guard lock(m_State->mutex);
   m_State->traffic.Forget();
+  m_State->push.Forget();
 }
 
-Player LocalBackend::GetPlayer(int /*userId*/) const {
-  throw NotKept("players");
+Player LocalBackend::GetPlayer(int userId) const {
+  const std::lock_guard lock(m_State->mutex);
+  return m_State->LoadPlayer(userId);
 }
 
-void LocalBackend::EditPlayer(const std::function<void(Player&)>& /*edit*/, int /*userId*/) {
-  throw NotKept("players");
+void LocalBackend::EditPlayer(const std::function<void(Player&)>& edit, int userId) {
+  const std::lock_guard lock(m_State->mutex);
+  m_State->EditPlayer(edit, userId);
 }
 
-void LocalBackend::PresetNewPlayers(std::function<void(Player&)> /*edit*/) {
-  throw NotKept("players");
+void LocalBackend::PresetNewPlayers(std::function<void(Player&)> edit) {
+  const std::lock_guard lock(m_State->mutex);
+  m_State->preset = std::move(edit);
 }
 
 Player LocalBackend::AddPlayer() {
-  throw NotKept("players");
+  const std::lock_guard lock(m_State->mutex);
+  State& state = *m_State;
+  state.store->Begin();
+  Player player = state.store->Create(NewPlayer({}, state.economy));
+  player.name = fmt::format("Player {0}", player.id);
+  RollOverDay(player, state.time.Now());
+  state.store->Save(player);
+  state.store->Commit();
+  return player;
 }
 
 void LocalBackend::AddFriend(int /*userId*/) {
-  throw NotKept("players");
+  throw NotKept("invitations");
 }
 
-void LocalBackend::GrantGold(int /*amount*/, int /*userId*/) {
-  throw NotKept("players");
+void LocalBackend::GrantGold(int amount, int userId) {
+  const std::lock_guard lock(m_State->mutex);
+  State& state = *m_State;
+  state.EditPlayer([amount](Player& player) { player.gold += amount; }, userId);
+  state.push.Notify(state.PlayerId(userId), kGoldNotice, core::Json::Object({{"award_amount", amount}}),
+                    state.time.Now());
 }
 
-void LocalBackend::GrantInviteBalance(int /*amount*/, int /*userId*/) {
-  throw NotKept("players");
+void LocalBackend::GrantInviteBalance(int amount, int userId) {
+  const std::lock_guard lock(m_State->mutex);
+  State& state = *m_State;
+  state.EditPlayer([amount](Player& player) { player.inviteBalance += amount; }, userId);
+  state.push.Notify(state.PlayerId(userId), kInviteBalanceNotice, core::Json::Object({{"banknote", amount}}),
+                    state.time.Now());
 }
 
-void LocalBackend::OfferLuckyWithdraw(int /*userId*/) {
-  throw NotKept("players");
+void LocalBackend::OfferLuckyWithdraw(int userId) {
+  const std::lock_guard lock(m_State->mutex);
+  State& state = *m_State;
+  const std::int64_t now = state.time.Now();
+  // The offer lasts until the day ends.
+  state.EditPlayer([now](Player& player) { player.lucky = {.endsAt = StartOfDay(now) + kSecondsADay}; },
+                   userId);
+  state.push.Notify(state.PlayerId(userId), kLuckyWithdrawNotice, core::Json::Object({{"is_display", true}}),
+                    now);
 }
 
 void LocalBackend::ForceWheelSlot(int /*slot*/) {

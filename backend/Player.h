@@ -115,6 +115,9 @@ struct Session {
 
 struct Player {
   int id = 0;
+  /// The device id that logs in as this player; empty for one made without a device.
+  std::string device;
+  std::string name;
   std::string inviteCode;
   Session session;
 

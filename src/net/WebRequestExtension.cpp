@@ -27,6 +27,10 @@ RequestContext& WebRequestExtension::Context() {
   return *InstalledContext();
 }
 
+bool WebRequestExtension::HasContext() {
+  return InstalledContext() != nullptr;
+}
+
 engine::Task<int> WebRequestExtension::Send(const RequestType& type, std::vector<std::any> args,
                                             framework::UserData userData, bool isSign, float timeoutSeconds) {
   PreparedRequest prepared = type.prepare(args);

@@ -128,6 +128,7 @@ class WebRequestExtension {
   /// Installs what requests read. Kept across a soft restart.
   static void SetContext(std::shared_ptr<RequestContext> context);
   static RequestContext& Context();
+  static bool HasContext();
 
  private:
   template <class T>

@@ -26,6 +26,8 @@ void WebRequestResponseStation::OnShutdown() {
 }
 
 bool WebRequestResponseStation::IsSkipWhiteList(const framework::WebRequestFailed& failure) {
+  // Without a context no request of the pipeline was ever made.
+  if (!WebRequestExtension::HasContext()) return false;
   return failure.uri == framework::JoinPath(WebRequestExtension::Context().BaseUrl(), kReportPath);
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/boot/BuiltinDataComponent.h"
+#include "app/utility/Tools.h"
 #include "core/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweening.h"
@@ -141,11 +142,7 @@ void AdMediationComponent::ShowRewardAD(Unit unit, Callback callback) {
   } else {
     const auto* localization = framework::Framework::Find<framework::LocalizationComponent>();
     const std::string tips = localization ? localization->GetString("Common_NoAd") : "Common_NoAd";
-    if (s_Tips) {
-      s_Tips(tips);
-    } else {
-      core::Log::Info("{0}", tips);
-    }
+    s_Tips ? s_Tips(tips) : app::Tools::ShowTipsPopupForm(tips);
     Answer(pending, false, std::nullopt);
   }
   if (!pending) WarnMissing(unit);

@@ -33,7 +33,7 @@ class AdMediationComponent final : public app::SceneSingleton<AdMediationCompone
   static constexpr int kLongestBackOffExponent = 6;
   static constexpr const char* kCurrency = "USD";
 
-  /// How the "no ad" text reaches the player: the game's toast. Without a handler it is logged.
+  /// Where the "no ad" text goes in place of the game's toast, for a scene without forms; empty restores it.
   static void SetTipsHandler(std::function<void(const std::string& text)> handler) {
     s_Tips = std::move(handler);
   }

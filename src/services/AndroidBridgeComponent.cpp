@@ -1,11 +1,13 @@
 #include "services/AndroidBridgeComponent.h"
 
+#include <any>
 #include <exception>
 #include <utility>
 
 #include "core/Log.h"
 #include "framework/Framework.h"
 #include "framework/sound/SoundComponent.h"
+#include "net/WebRequestExtension.h"
 #include "platform/Platform.h"
 #include "services/PlayerLink.h"
 
@@ -72,6 +74,20 @@ std::string AndroidBridgeComponent::GetAndroidAdvertiserId() {
     core::Log::Debug("The advertising id could not be read: {0}", error.what());
     return {};
   }
+}
+
+engine::Task<> AndroidBridgeComponent::ReportGoogleId() {
+  const std::string id = GetAndroidAdvertiserId();
+  if (!id.empty()) RequestGoogleIdReport(id);
+  co_return;
+}
+
+void AndroidBridgeComponent::RequestGoogleIdReport(const std::string& id) {
+  std::vector<std::any> args{std::string(kGoogleIdReportPath), std::optional<std::string>(id),
+                             PlayerLink::UserId()};
+  Life().Run([](std::vector<std::any> request, AndroidBridgeComponent* self) -> engine::Task<> {
+    co_await net::WebRequestExtension::Request<GoogleIdReportRequest>(std::move(request), self);
+  }(std::move(args), this));
 }
 
 void AndroidBridgeComponent::LogReviewError(const std::string& error) {

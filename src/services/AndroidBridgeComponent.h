@@ -8,9 +8,18 @@
 
 #include "engine/task/Task.h"
 #include "framework/FrameworkComponent.h"
+#include "net/WebRequestConfigBase.h"
 #include "platform/JavaBridge.h"
 
 namespace services {
+
+struct GoogleIdReportRequestParamsData {
+  std::optional<std::string> gps_adid;
+  int user_id = 0;
+};
+BOOST_DESCRIBE_STRUCT(GoogleIdReportRequestParamsData, (), (gps_adid, user_id))
+
+struct GoogleIdReportRequest final : net::WebRequestConfig<GoogleIdReportRequestParamsData> {};
 
 class AndroidBridgeComponent final : public framework::FrameworkComponent {
  public:
@@ -33,6 +42,13 @@ class AndroidBridgeComponent final : public framework::FrameworkComponent {
 
   /// The advertising id, or empty (with the error "GetAndroidAdvertiserId Error") when there is none.
   static std::string GetAndroidAdvertiserId();
+
+  static constexpr const char* kGoogleIdReportPath = "user/gps_adid_report";
+
+  /// Reads the advertising id once and, when there is one, reports it with the player's user id. Nothing
+  /// listens to the reply.
+  engine::Task<> ReportGoogleId();
+  void RequestGoogleIdReport(const std::string& id);
 
   /// Offers the store's review when the player may still give one; `callback` runs once the review flow
   /// has completed, and not at all after an error.

@@ -7,6 +7,7 @@
 #include "framework/Framework.h"
 #include "framework/reference/ReferencePool.h"
 #include "platform/Platform.h"
+#include "services/HttpReporter.h"
 #include "services/PlayerLink.h"
 
 namespace services {
@@ -34,8 +35,8 @@ void ReportComponent::CreateADSReport(ReportEventType adSpace, const platform::A
   auto reportEvent = framework::ReferencePool::Acquire<ReportEvent>();
   reportEvent->EventType = ReportEvent::kAdRevenue;
   reportEvent->userId = PlayerLink::UserId();
-  reportEvent->Data.Set("revenue", RevenueText(info.revenue, core::Culture::Current()));
-  reportEvent->Data.Set("ad_space", static_cast<int>(adSpace));
+  reportEvent->Data["revenue"] = core::Json(RevenueText(info.revenue, core::Culture::Current()));
+  reportEvent->Data["ad_space"] = core::Json(static_cast<int>(adSpace));
   AddReport(std::move(reportEvent));
 
   platform::AdRevenueRecord record;
@@ -46,6 +47,10 @@ void ReportComponent::CreateADSReport(ReportEventType adSpace, const platform::A
   record.unit = info.adUnitId;
   record.placement = info.placement;
   platform::Platform::Attribution().TrackAdRevenue(record);
+}
+
+void ReportComponent::HttpReportInitialize() {
+  Initialize(std::make_shared<HttpReporter>());
 }
 
 void ReportComponent::Initialize(std::shared_ptr<IReporter> reporter) {

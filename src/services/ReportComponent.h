@@ -30,6 +30,8 @@ class ReportComponent final : public framework::FrameworkComponent {
 
   void CreateADSReport(ReportEventType adSpace, const platform::AdInfo& info);
 
+  /// Installs an HttpReporter; the login step calls it.
+  static void HttpReportInitialize();
   /// Installs any reporter and sends what waited for one.
   static void Initialize(std::shared_ptr<IReporter> reporter);
 

@@ -1,8 +1,8 @@
 // One event report for the game backend, from the reference pool. Ad revenue is the only kind sent.
 #pragma once
 
-#include "core/Json.h"
 #include "framework/reference/Reference.h"
+#include "net/ParamsDictionary.h"
 
 namespace services {
 
@@ -14,12 +14,12 @@ class ReportEvent final : public framework::Reference {
   /// The player's user id when the report was made.
   int userId = 0;
   /// The report's parameters, in the order they were set.
-  core::Json Data = core::Json::Object();
+  net::ParamsDictionary Data;
 
   void Clear() override {
     EventType = 0;
     userId = 0;
-    Data = core::Json::Object();
+    Data.clear();
   }
 };
 

@@ -33,6 +33,8 @@ class KitShowcase final : public engine::Component {
   static constexpr int kClaimGold = 3 * kPlayGold;
   static constexpr float kPopupSeconds = 0.3f;
   static constexpr float kPopupStartScale = 0.7f;
+  static constexpr float kPopupEndScale = 0.9f;
+  static constexpr float kCloseSeconds = 0.15f;
   static constexpr float kSwitchSeconds = 0.2f;
   static constexpr float kLoadingSeconds = 4;
   static constexpr float kToastSeconds = 3;
@@ -84,6 +86,7 @@ class KitShowcase final : public engine::Component {
   framework::Language m_Language = framework::Language::English;
   int m_Gold = 0;
   int m_Goal = 20000;
+  bool m_Closing = false;
 };
 
 }  // namespace ui

@@ -1,5 +1,7 @@
 // Start-up as the player meets it, against the real local backend: the version check, the forced update, the
 // resource update of the updatable mode, the retry form and the soft restart.
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -14,7 +16,10 @@
 #include "app/SingletonManager.h"
 #include "app/UGF.h"
 #include "app/boot/BuiltinDataComponent.h"
+#include "app/boot/LoadingForm.h"
 #include "app/boot/NativeDialogForm.h"
+#include "app/boot/ProcedureResourcesUpdate.h"
+#include "app/boot/UIInitForm.h"
 #include "backend/LocalBackend.h"
 #include "core/Compression.h"
 #include "core/File.h"
@@ -349,10 +354,27 @@ TEST_F(BootFlowTest, AChangedPackIsDownloadedAndTheGameUsesIt) {
   resources.AddPack("Localization", "zh-cn", {{"Assets/Game/Localization/Other/Unused.xml", "<x/>"}});
   resources.Publish(2);
   Start(framework::ResourceMode::Updatable, resources.Path());
+  // An address written with backslashes reaches the loader with slashes.
+  backend->Rewrite(
+      kVersionCheck,
+      [](Json& reply) {
+        Json& hot = reply.At("data").At("hot_update");
+        std::string prefix = hot["UpdatePrefixUri"].AsString();
+        std::replace(prefix.begin() + static_cast<std::ptrdiff_t>(prefix.find("//") + 2), prefix.end(), '/',
+                     '\\');
+        hot.Set("UpdatePrefixUri", prefix);
+      },
+      1);
   Ok("step 3");
   ASSERT_TRUE(HandedOver()) << testing::PrintToString(logged);
   EXPECT_EQ(Welcome(), "Fresh from the server!");
   EXPECT_EQ(ResourceRequests(), 2u);  // the list and the English pack
+  // The loading view counted the download up to its whole size.
+  const std::string size =
+      boot::ProcedureResourcesUpdate::GetByteLengthString(resources.List().packs[0].file.compressedLength);
+  engine::SceneObject& view = boot::UIInitForm::Instance()->UILoadingForm().Object();
+  EXPECT_EQ(view.Get<engine::Text>("status/description").GetText(), "Downloading " + size + " of " + size);
+  EXPECT_EQ(view.Get<engine::Text>("status/extra").GetText(), "Downloading new treasures for the island");
   EXPECT_THAT(logged, IsEmpty());
 
   // The next run finds all in place.

@@ -8,6 +8,7 @@
 
 #include "app/Constant.h"
 #include "app/utility/MainThreadDispatcher.h"
+#include "core/Record.h"
 #include "engine/ui/Text.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/setting/SettingComponent.h"
@@ -30,7 +31,7 @@ using platform::desktop::SampleAdCard;
 class KeptReports final : public IReporter {
  public:
   void Report(const ReportEvent& reportEvent) override {
-    sent.push_back({reportEvent.EventType, reportEvent.userId, reportEvent.Data});
+    sent.push_back({reportEvent.EventType, reportEvent.userId, core::ToJson(reportEvent.Data)});
   }
   struct Sent {
     int type;

@@ -121,6 +121,7 @@ void DesktopAdMediation::Show(SampleAdCard::Kind kind, const std::string& unitId
     if (rewarded && m_Rewarded) m_Rewarded->OnRewardedAdHidden(unitId, info);
     if (!rewarded && m_Interstitial) m_Interstitial->OnInterstitialHidden(unitId, info);
   });
+  handlers.clicked = m_ButtonSound;
   m_Card = SampleAdCard::Show(kind, m_Outcome, std::move(handlers));
 }
 

@@ -28,6 +28,8 @@ class DesktopAdMediation final : public AdMediationSdk {
   /// How the next ads end, until it is set again. None also drops the units that are loaded now.
   void SetOutcome(AdOutcome outcome);
   AdOutcome Outcome() const { return m_Outcome; }
+  /// Played when a button of the card is pressed.
+  void SetButtonSound(std::function<void()> sound) { m_ButtonSound = std::move(sound); }
   /// The card on the screen, or null.
   SampleAdCard* Card() const { return m_Card.Get(); }
 
@@ -66,6 +68,7 @@ class DesktopAdMediation final : public AdMediationSdk {
   InterstitialAdListener* m_Interstitial = nullptr;
   Units m_RewardedUnits;
   Units m_InterstitialUnits;
+  std::function<void()> m_ButtonSound;
   engine::Handle<SampleAdCard> m_Card;
   engine::Lifetime m_Life;
 };

@@ -55,8 +55,12 @@ void SampleAdCard::OnCreate() {
   m_Bar = root.FindById("bar")->Get<engine::Slider>();
   m_Collect = root.FindById("collect")->Get<engine::Button>();
   m_Collect->SetInteractable(false);
-  Life().Hold(m_Collect->OnClick([this] { Close(); }));
-  Life().Hold(root.FindById("close")->Get<engine::Button>().OnClick([this] { Close(); }));
+  const auto pressed = [this] {
+    if (m_Handlers.clicked) m_Handlers.clicked();
+    Close();
+  };
+  Life().Hold(m_Collect->OnClick(pressed));
+  Life().Hold(root.FindById("close")->Get<engine::Button>().OnClick(pressed));
 }
 
 void SampleAdCard::OnStart() {

@@ -37,6 +37,8 @@ class SampleAdCard final : public engine::Component {
     std::function<void()> finished;
     /// The card is gone; after this the engine runs again.
     std::function<void()> hidden;
+    /// A button of the card was pressed, for its click sound.
+    std::function<void()> clicked;
   };
 
   /// Builds the card over everything and suspends the engine under it.

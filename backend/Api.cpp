@@ -1,0 +1,42 @@
+#include "backend/Api.h"
+
+#include <fmt/core.h>
+
+namespace backend {
+
+const std::map<std::string, PathFunction, std::less<>>& SignedPaths() {
+  static const std::map<std::string, PathFunction, std::less<>> paths = {
+      {"login/user_level_info", LevelInfo},
+      {"invite/config", InviteConfig},
+      {"webview/get_webview_config", WebViewConfig},
+      {"withdrawal/config", WithdrawConfig},
+      {"feature/report", FeatureReport},
+      {"user/gps_adid_report", AdvertisingIdReport},
+      {"card/collection", CardCollection},
+  };
+  return paths;
+}
+
+int IntParam(const core::Json& params, std::string_view name) {
+  const core::Json& value = params[name];
+  try {
+    if (value.IsNumber()) return value.AsInt();
+  } catch (const core::JsonError&) {
+    // a fraction or too large: refused below
+  }
+  throw WrongParams(fmt::format("The request's {0} must be a whole number.", name));
+}
+
+std::string TextParam(const core::Json& params, std::string_view name) {
+  const core::Json& value = params[name];
+  if (!value.IsString()) throw WrongParams(fmt::format("The request's {0} must be a text.", name));
+  return value.AsString();
+}
+
+void CheckUserId(const ApiCall& call) {
+  if (IntParam(call.params, "user_id") != call.player.id) {
+    throw WrongParams("The request's user_id is not the player who logged in.");
+  }
+}
+
+}  // namespace backend
