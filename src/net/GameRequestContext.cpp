@@ -40,6 +40,10 @@ const DeviceFacts& Facts() {
 
 }  // namespace
 
+std::string GameRequestContext::AndroidId() {
+  return Facts().id;
+}
+
 std::string GameRequestContext::BaseUrl() const {
   return app::UGF::BuiltinData().HttpUrl();
 }
@@ -64,7 +68,7 @@ void GameRequestContext::FillDevice(RequestPublicData& block) const {
   block.system_os = block.system_supported_abis = facts.system;
   block.network_type = kNetworkType;
   block.package_name = kPackageName;
-  block.android_id = facts.id;
+  block.android_id = AndroidId();
 }
 
 void GameRequestContext::FillDeviceStatus(RequestPublicData& block) {

@@ -18,6 +18,9 @@ class GameRequestContext final : public RequestContext {
 
   explicit GameRequestContext(const core::Clock& clock) : m_Clock(clock) {}
 
+  /// The device's own identifier, as requests send it in `android_id`.
+  static std::string AndroidId();
+
   std::string BaseUrl() const override;
   std::optional<std::string> Token() const override;
   std::string SigningSecret() const override;

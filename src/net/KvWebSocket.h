@@ -89,6 +89,7 @@ struct HeartbeatResponse {
 };
 BOOST_DESCRIBE_STRUCT(HeartbeatResponse, (), (code, msg_type, data, msg, curr_timestamp, zero_timestamp))
 
+/// Heartbeats every five seconds, reconnect attempts every three; tests shorten them.
 struct KvWebSocketOptions : WebScoketBase::Options {
   std::chrono::milliseconds heartbeatInterval{5000};
 };
@@ -108,6 +109,12 @@ class KvWebSocket final : public WebScoketBase {
   };
 
   using Options = KvWebSocketOptions;
+
+  /// The client of the logged-in player, for the address of the login reply: it signs in with the player
+  /// data's user id and token, stores the secret into its login state, broadcasts into the framework's
+  /// events, trusts the program's certificates and follows the app's focus. Main thread.
+  /// The options' own certificates go before the program's.
+  static std::shared_ptr<KvWebSocket> Create(std::string url, Options options = {});
 
   /// Pushes go into `events`, which the main thread dispatches; the secret goes into `secret`.
   KvWebSocket(std::string url, Login login, std::shared_ptr<SigningSecret> secret,

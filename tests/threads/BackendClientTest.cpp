@@ -1,6 +1,7 @@
 // The request pipeline and the push channel against the real local backend: a login, the secret that the
 // channel delivers, signed requests that the backend accepts with it, a push, and a backend that stops and
 // starts again.
+#include <algorithm>
 #include <any>
 #include <chrono>
 #include <memory>
@@ -13,6 +14,9 @@
 
 #include "backend/LocalBackend.h"
 #include "core/Json.h"
+#include "data/DataUserInfoManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputEvent.h"
 #include "engine/task/Lifetime.h"
 #include "framework/Framework.h"
 #include "framework/event/EventComponent.h"
@@ -112,6 +116,7 @@ class BackendClientTest : public framework::FrameworkTest {
   }
   ~BackendClientTest() override {
     socket.reset();
+    if (data::DataUserInfoManager::HasInstance()) data::DataUserInfoManager::Instance().Destroy();
     life.End();
     WebRequestExtension::m_RequestParamsDict.clear();
     WebRequestExtension::SetContext(nullptr);
@@ -147,9 +152,10 @@ class BackendClientTest : public framework::FrameworkTest {
   }
 
   backend::LocalBackend backend;
-  std::shared_ptr<SigningSecret> secret = std::make_shared<SigningSecret>();
+  /// The player data's, as the push channel fills it.
+  std::shared_ptr<SigningSecret> secret = data::DataUserInfoManager::Instance().Config().dynamicSignature;
   std::shared_ptr<BackendContext> context = std::make_shared<BackendContext>(backend.Address(), secret);
-  std::unique_ptr<KvWebSocket> socket;
+  std::shared_ptr<KvWebSocket> socket;
   engine::Lifetime life;
   std::vector<core::Json> replies;
   std::vector<int> notifyTypes;
@@ -166,13 +172,22 @@ TEST_F(BackendClientTest, SignsWithTheSecretOfThePushChannelAcrossABackendRestar
   KvWebSocket::Options options;
   options.heartbeatInterval = 200ms;
   options.reconnectInterval = 100ms;
-  socket = std::make_unique<KvWebSocket>(login["ws"].AsString(),
-                                         KvWebSocket::Login{userId, context->token, "a1b2c3"}, secret,
-                                         framework::Events().Pool(), options);
+  auto& player = data::DataUserInfoManager::Instance();
+  player.User().UserID = userId;
+  player.Config().SetToken(*context->token);
+  socket = KvWebSocket::Create(login["ws"].AsString(), options);
   socket->Connect();
   ASSERT_TRUE(Until([&] { return !secret->Get().empty(); }));
   const std::string first = secret->Get();
   EXPECT_EQ(Ask({std::string("login/user_level_info"), userId}), 0) << "signed with the delivered secret";
+
+  engine.GetInput().Push(engine::FocusInput{.focused = false});
+  EXPECT_TRUE(Until([&] {
+    const auto messages = backend.SocketMessages();
+    return std::any_of(messages.begin(), messages.end(), [](const std::string& message) {
+      return message.find(R"("type":1001,"data":{"foreground":0})") != std::string::npos;
+    });
+  })) << "the heartbeat follows the app's focus";
 
   backend.Push(1, core::Json::Object({{"award_amount", core::Json(core::Decimal("0.10"))}}), userId);
   EXPECT_TRUE(Until([&] { return std::count(notifyTypes.begin(), notifyTypes.end(), 1) == 1; }));
