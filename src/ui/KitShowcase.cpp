@@ -118,6 +118,7 @@ void KitShowcase::Localize() {
   ShowSwitch(*m_Sound, m_Sound->Value() < 0.5f);
   ShowSwitch(*m_Music, m_Music->Value() < 0.5f);
   ShowGold();
+  if (m_Toast.Get() && m_Toast->IsActiveSelf()) m_Toast->Get<engine::Text>("text").SetText(GoldToast());
 }
 
 void KitShowcase::Connect(engine::Scrollbar& bar) {
@@ -142,7 +143,12 @@ void KitShowcase::ShowSwitch(engine::Scrollbar& bar, bool on) {
 void KitShowcase::AddGold(int amount) {
   m_Gold = std::min(m_Gold + amount, m_Goal);
   ShowGold();
-  ShowToast(core::Format(m_Localization->GetString("Kit.GoldAdded"), core::ToText(amount, "N0")));
+  m_ToastGold = amount;
+  ShowToast(GoldToast());
+}
+
+std::string KitShowcase::GoldToast() const {
+  return core::Format(m_Localization->GetString("Kit.GoldAdded"), core::ToText(m_ToastGold, "N0"));
 }
 
 void KitShowcase::ShowLoading(float amount) {
@@ -156,7 +162,8 @@ void KitShowcase::ShowToast(const std::string& text) {
   if (!m_Toast.Get()) return;
   m_Toast->Get<engine::Text>("text").SetText(text);
   auto& fade = m_Toast->GetOrAdd<engine::CanvasGroup>();
-  engine::KillTweensOf(*m_Toast);
+  // A pop still under way ends at its full size; a toast that was fading away is gone, and pops anew.
+  engine::KillTweensOf(*m_Toast, /*complete=*/true);
   if (!m_Toast->IsActiveSelf()) {
     // A new toast pops up; a text that replaces the shown one just stays longer.
     m_Toast->SetActive(true);
