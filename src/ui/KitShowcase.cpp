@@ -77,6 +77,8 @@ void KitShowcase::OnStart() {
   for (const auto& opener : m_Openers) Life().Hold(opener->OnClick([this] { OpenPopup(); }));
 
   // Every text whose words are a key of the dictionary shows that key's string.
+  ShowSwitch(*m_Sound, m_Sound->Value() < 0.5f);
+  ShowSwitch(*m_Music, m_Music->Value() < 0.5f);
   SetLanguage(m_Language);
   for (engine::Text* text : Object().AllInChildren<engine::Text>()) {
     if (m_Localization->HasString(text->GetText())) m_Keyed.emplace_back(*text, text->GetText());
@@ -115,8 +117,6 @@ void KitShowcase::Localize() {
   for (const auto& [text, key] : m_Keyed) {
     if (text.Get()) text->SetText(m_Localization->GetString(key));
   }
-  ShowSwitch(*m_Sound, m_Sound->Value() < 0.5f);
-  ShowSwitch(*m_Music, m_Music->Value() < 0.5f);
   ShowGold();
   if (m_Toast.Get() && m_Toast->IsActiveSelf()) m_Toast->Get<engine::Text>("text").SetText(GoldToast());
 }

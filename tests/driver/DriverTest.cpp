@@ -170,6 +170,19 @@ TEST_F(DriverTest, TextsFollowTheLanguageAndTheCulture) {
                            {"Configurações", "Jogar", "7.450/20.000", "Faltam 12.550 para sacar"}));
 }
 
+// A switch that is still sliding keeps the look of where it is going when the language changes.
+TEST_F(DriverTest, ASwitchTurnedJustBeforeTheLanguageShowsItsNewState) {
+  Ok("step 0.5");
+  Ok("tap KitDemo/sound");
+  Ok("tap KitDemo/portuguese");
+  Ok("step 0.5");
+  engine::SceneObject& sound =
+      driver.GetProgram().GetEngine().GetWorld().FindByName("KitDemo")->At("popup/panel/sound");
+  EXPECT_TRUE(sound.At("text_off").IsActiveSelf());
+  EXPECT_FALSE(sound.At("text_on").IsActiveSelf());
+  EXPECT_THAT(Words(), ::testing::Contains("NÃO"));
+}
+
 TEST_F(DriverTest, ListsTheButtonsWithTheirRectanglesFromTheTopLeft) {
   Ok("step 0.5");
   const Json answer = Ok("buttons");
