@@ -120,6 +120,9 @@ class BootFlowTest : public ::testing::Test {
  protected:
   BootFlowTest() {
     core::Log::SetListener([this](core::LogLevel level, std::string_view line) {
+      // The reply router speaks of every reply that did not come through the game's request pipeline, as the
+      // version check's does not.
+      if (line.starts_with("WebRequestResponseStation OnWebRequestSuccess not found request params")) return;
       if (level >= core::LogLevel::Warning) logged.emplace_back(line);
     });
     platform::AddressOpener::SetCurrent(std::make_unique<RecordingOpener>(opened));
