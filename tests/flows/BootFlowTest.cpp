@@ -345,8 +345,15 @@ TEST_F(BootFlowTest, FourTransportFailuresShowTheRetryFormAndTwoSoftRestartsInAR
   EXPECT_TRUE(HandedOver());
   EXPECT_FALSE(RetryFormShown());
   EXPECT_EQ(backend->Requests(kVersionCheck).size(), 9u);
-  // Only the singletons of the run that ended were destroyed: the manager and the restart system.
-  EXPECT_EQ(CountLogged("Destroying singleton instance:"), 2) << testing::PrintToString(logged);
+  // Only the singletons of the run that ended were destroyed: the manager, the restart system, and the
+  // player data that the restart looked into for a push channel to cut.
+  std::vector<std::string> destroyed;
+  for (const std::string& line : logged) {
+    if (line.starts_with("Destroying singleton instance:")) destroyed.push_back(line);
+  }
+  EXPECT_THAT(destroyed, testing::ElementsAre("Destroying singleton instance: SingletonManager",
+                                              "Destroying singleton instance: RestartSystem",
+                                              "Destroying singleton instance: DataUserInfoManager"));
   EXPECT_EQ(SingletonManager::Instance().Count(), 1u);
 }
 
