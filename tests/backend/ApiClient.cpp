@@ -38,7 +38,8 @@ std::string ApiClient::SignedBody(const core::Json& params) const {
 }
 
 core::Json ApiClient::Send(const std::string& path, const std::string& body) {
-  FetchOptions options{.method = "POST", .body = body, .headers = {{"Content-Type", "application/json"}}};
+  FetchOptions options{
+      .method = "POST", .body = body, .headers = {{"Content-Type", "application/json"}}, .caFile = m_CaFile};
   if (!m_Token.empty()) options.headers["authorization"] = m_Token;
   const Fetched fetched = Fetch(m_Address + "/" + path, options);
   EXPECT_EQ(fetched.status, 200) << path << ": " << fetched.error << fetched.body;
