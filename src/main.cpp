@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <thread>
@@ -17,6 +18,8 @@
 #include "engine/input/WindowEvents.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "platform/AddressOpener.h"
+#include "platform/desktop/DesktopAddressOpener.h"
 
 namespace {
 
@@ -58,6 +61,8 @@ int Play(app::ProgramOptions options) {
   core::SystemClock clock;
   core::Random random;
   options.size = window->PixelSize();
+  // Only the window hands addresses to the desktop; the driver merely logs them.
+  platform::AddressOpener::SetCurrent(std::make_unique<platform::DesktopAddressOpener>());
   app::Program program(clock, random, std::move(options), /*headless=*/false);
   engine::Engine& engine = program.GetEngine();
 

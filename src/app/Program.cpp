@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <string>
 
+#include "app/NewBehaviourScript.h"
 #include "app/UGF.h"
 #include "app/UGFExtension.h"
+#include "app/UpdateLocalizationLanguageComplate.h"
 #include "app/boot/BootViews.h"
 #include "app/boot/BuiltinDataComponent.h"
 #include "app/boot/ProcedureCodeInit.h"
@@ -18,16 +20,29 @@
 #include "app/boot/ProcedureVersionUpdate.h"
 #include "app/utility/MainThreadDispatcher.h"
 #include "app/utility/TimerUtility.h"
+#include "app/utility/Tools.h"
 #include "backend/LocalBackend.h"
 #include "core/Log.h"
+#include "data/SoundExtension.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetSource.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/Templates.h"
 #include "engine/render/Renderer.h"
 #include "framework/Framework.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "framework/procedure/ProcedureComponent.h"
+#include "framework/sound/SoundComponent.h"
+#include "net/WebRequestResponseStation.h"
+#include "platform/desktop/DesktopAdMediation.h"
+#include "platform/desktop/DesktopJavaBridge.h"
+#include "platform/desktop/DesktopPlatform.h"
+#include "services/AndroidBridgeComponent.h"
+#include "services/AttributionComponent.h"
+#include "services/ReportComponent.h"
 #include "services/VariablePoolComponent.h"
+#include "services/WebViewComponent.h"
+#include "ui/CommonForms.h"
 #include "ui/KitShowcase.h"
 #include "ui/UGuiGroupHelper.h"
 
@@ -51,15 +66,31 @@ std::string ResourceFolder() {
   return std::filesystem::is_directory(folder, error) ? folder.string() : std::string();
 }
 
+/// What the desktop does in place of a phone's share sheet, told in the game's toast once there are forms.
+void AnnounceInToast(const std::string& /*text*/) {
+  auto* localization = framework::Framework::Find<framework::LocalizationComponent>();
+  if (!localization || !localization->HasString("Desktop.ShareCopied")) return;
+  try {
+    Tools::ShowTipsPopupForm(localization->GetString("Desktop.ShareCopied"));
+  } catch (const std::exception& error) {
+    core::Log::Warning("The toast could not say that the text was copied: {0}", error.what());
+  }
+}
+
 }  // namespace
 
 void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Add<ui::KitShowcase>();
   registry.Add<ui::UGuiGroupHelper, services::VariablePoolComponent>();
   boot::RegisterBootViews(registry);
+  ui::RegisterCommonForms(registry);
   registry.Add<MainThreadDispatcher>();
   registry.Add<TimerUtility>();
-  registry.Add<UGF, UGFExtension, boot::BuiltinDataComponent>();
+  registry.Add<UGF, UGFExtension, boot::BuiltinDataComponent, NewBehaviourScript,
+               UpdateLocalizationLanguageComplate>();
+  registry.Add<net::WebRequestResponseStation>();
+  registry.Add<services::ReportComponent, services::AndroidBridgeComponent, services::AttributionComponent,
+               services::WebViewComponent>();
   framework::ProcedureComponent::Register<boot::ProcedureLaunch, boot::ProcedureVersionCheck,
                                           boot::ProcedureResourcesInit, boot::ProcedureVersionUpdate,
                                           boot::ProcedureResourcesVerify, boot::ProcedureResourcesCheck,
@@ -81,6 +112,16 @@ Program::Program(core::Clock& clock, core::Random& random, ProgramOptions option
   framework::RegisterFrameworkComponents(m_Engine->GetComponentRegistry());
   RegisterGameComponents(m_Engine->GetComponentRegistry());
 
+  platform::desktop::DesktopPorts desktop = platform::desktop::MakeDesktopPorts();
+  m_DesktopAds = desktop.ads;
+  desktop.java->SetAnnounce(AnnounceInToast);
+  desktop.ads->SetButtonSound([] {
+    if (auto* sound = framework::Framework::Find<framework::SoundComponent>()) {
+      data::SoundExtension::PlayUISound(*sound, data::SoundExtension::kClickSound);
+    }
+  });
+  platform::Platform::Install(std::move(desktop.ports));
+
   std::string backendUrl = m_Options.backendUrl;
   if (backendUrl.empty()) {
     m_Backend = std::make_unique<backend::LocalBackend>(backend::Options{.resourceFolder = ResourceFolder()});
@@ -98,6 +139,7 @@ Program::Program(core::Clock& clock, core::Random& random, ProgramOptions option
 Program::~Program() {
   framework::Framework::Shutdown(framework::ShutdownType::Quit);
   m_Engine.reset();
+  platform::Platform::Uninstall();
   m_Backend.reset();
 }
 

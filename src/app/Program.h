@@ -22,6 +22,10 @@ namespace backend {
 class LocalBackend;
 }
 
+namespace platform::desktop {
+class DesktopAdMediation;
+}
+
 namespace app {
 
 class Program {
@@ -43,11 +47,14 @@ class Program {
   const ProgramOptions& Options() const { return m_Options; }
   /// The backend in this process, when no address was given; else null.
   backend::LocalBackend* GetBackend() { return m_Backend.get(); }
+  /// The desktop's ads, which the driver steers.
+  platform::desktop::DesktopAdMediation& DesktopAds() { return *m_DesktopAds; }
 
  private:
   ProgramOptions m_Options;
   std::unique_ptr<backend::LocalBackend> m_Backend;
   std::unique_ptr<engine::Engine> m_Engine;
+  platform::desktop::DesktopAdMediation* m_DesktopAds = nullptr;
 };
 
 /// Lets layouts name the game's own components.

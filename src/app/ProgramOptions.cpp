@@ -42,11 +42,11 @@ void AddProgramOptions(CLI::App& app, ProgramOptions& options) {
   app.add_option("--data-dir", options.dataDir, "Where the player's stores are kept")
       ->capture_default_str()
       ->type_name("DIR");
-  app.add_option("--config", options.configFile, "A game configuration as JSON, laid over the defaults")
-      ->check(CLI::ExistingFile)
+  app.add_option("--config", options.configFile, "A game configuration: a JSON object laid over the defaults")
       ->type_name("FILE");
-  app.add_option("--backend", options.backendUrl,
-                 "The backend's address; without it the local backend runs inside the program")
+  app.add_option(
+         "--backend", options.backendUrl,
+         "The backend's address, http:// or https://; without it the local backend runs inside the program")
       ->type_name("URL");
   app.add_option_function<std::string>(
          "--size",
@@ -56,7 +56,7 @@ void AddProgramOptions(CLI::App& app, ProgramOptions& options) {
              throw CLI::ValidationError("--size", "expected WIDTHxHEIGHT in pixels, such as 540x960");
            options.size = *size;
          },
-         "The window's size in pixels")
+         "The size in pixels of the window, or of the driver's screenshots")
       ->type_name("WxH")
       ->default_str(fmt::format("{0}x{1}", options.size.x, options.size.y));
 }

@@ -7,11 +7,24 @@
 #include "engine/scene/Handle.h"
 #include "framework/Framework.h"
 
+namespace services {
+class AndroidBridgeComponent;
+class AttributionComponent;
+class ReportComponent;
+class VariablePoolComponent;
+class WebViewComponent;
+}  // namespace services
+
 namespace app {
+
+class MainThreadDispatcher;
 
 class UGFExtension final : public engine::Component {
  public:
   static constexpr const char* kTag = "UGFExtension";
+
+  static services::VariablePoolComponent* VariablePool();
+  static MainThreadDispatcher* GetMainThreadDispatcher();
 
   /// Null while there is none; an empty result is not kept, so a later call finds the component.
   template <class T>
@@ -20,12 +33,22 @@ class UGFExtension final : public engine::Component {
     return cache.Get();
   }
 
+  // The device services of the extension object; null while there is none.
+  static services::ReportComponent* Report();
+  static services::AndroidBridgeComponent* AndroidBridge();
+  static services::AttributionComponent* Attribution();
+  static services::WebViewComponent* WebView();
+
   /// Destroys this component.
   void Destroy();
 
  protected:
   /// Tags its object and keeps it across scene changes.
   void OnStart() override;
+
+ private:
+  inline static engine::Handle<services::VariablePoolComponent> s_VariablePool;
+  inline static engine::Handle<MainThreadDispatcher> s_MainThreadDispatcher;
 };
 
 }  // namespace app

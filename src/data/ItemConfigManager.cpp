@@ -11,21 +11,6 @@
 #include "framework/resource/ResourceComponent.h"
 
 namespace data {
-namespace {
-
-std::unique_ptr<ItemConfigManager>& Slot() {
-  static std::unique_ptr<ItemConfigManager> instance;
-  return instance;
-}
-
-}  // namespace
-
-ItemConfigManager& ItemConfigManager::Instance() {
-  std::unique_ptr<ItemConfigManager>& instance = Slot();
-  if (!instance) instance.reset(new ItemConfigManager());
-  return *instance;
-}
-
 void ItemConfigManager::Init() {
   m_LoadAssetCallbacks.End();
   m_ItemAssetName = AssetUtility::GetDataTableAsset(kItemListName, false);
@@ -62,7 +47,7 @@ void ItemConfigManager::OnLeave() {
 
 void ItemConfigManager::Destroy() {
   OnLeave();
-  Slot().reset();
+  Singleton::Destroy();
 }
 
 }  // namespace data

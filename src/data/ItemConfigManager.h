@@ -5,16 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "app/Singleton.h"
 #include "data/Item.h"
 #include "engine/task/Lifetime.h"
 
 namespace data {
 
-class ItemConfigManager {
+class ItemConfigManager final : public app::Singleton<ItemConfigManager> {
  public:
   static constexpr std::string_view kItemListName = "item_dtitem";
-
-  static ItemConfigManager& Instance();
 
   /// Loads the list; it replaces the one held once it has loaded. A failure is logged and keeps the old one.
   void Init();
@@ -23,14 +22,12 @@ class ItemConfigManager {
   /// Forgets the pending load and the list.
   void OnLeave();
   /// For the soft restart: OnLeave, then the instance goes.
-  virtual void Destroy();
-
-  virtual ~ItemConfigManager() = default;
-
- protected:
-  ItemConfigManager() = default;
+  void Destroy() override;
 
  private:
+  friend class app::Singleton<ItemConfigManager>;
+  ItemConfigManager() = default;
+
   void OnLoaded(const std::string& assetName, const std::string& text);
 
   std::optional<std::vector<Item>> m_Items;

@@ -82,12 +82,14 @@ void SoundExtension::StopUISound(framework::SoundComponent& soundComponent, std:
 }
 
 bool SoundExtension::IsMuted(framework::SoundComponent& soundComponent, std::string_view soundGroupName) {
-  const framework::SoundGroup* group = boot::SoundExtension::GetSoundGroup(soundComponent, soundGroupName);
+  const framework::SoundGroup* group =
+      app::boot::SoundExtension::GetSoundGroup(soundComponent, soundGroupName);
   return group ? group->IsMuted() : true;
 }
 
 float SoundExtension::GetVolume(framework::SoundComponent& soundComponent, std::string_view soundGroupName) {
-  const framework::SoundGroup* group = boot::SoundExtension::GetSoundGroup(soundComponent, soundGroupName);
+  const framework::SoundGroup* group =
+      app::boot::SoundExtension::GetSoundGroup(soundComponent, soundGroupName);
   return group ? group->Volume() : 0;
 }
 

@@ -108,7 +108,7 @@ void KitShowcase::SetLanguage(Language language) {
 }
 
 bool KitShowcase::IsPopupOpen() const {
-  return m_Popup->IsActiveSelf();
+  return m_Popup->IsActiveSelf() && !m_Closing;
 }
 
 void KitShowcase::Localize() {
@@ -155,10 +155,24 @@ void KitShowcase::ShowLoading(float amount) {
 void KitShowcase::ShowToast(const std::string& text) {
   if (!m_Toast.Get()) return;
   m_Toast->Get<engine::Text>("text").SetText(text);
-  m_Toast->SetActive(true);
+  auto& fade = m_Toast->GetOrAdd<engine::CanvasGroup>();
+  engine::KillTweensOf(*m_Toast);
+  if (!m_Toast->IsActiveSelf()) {
+    // A new toast pops up; a text that replaces the shown one just stays longer.
+    m_Toast->SetActive(true);
+    fade.SetAlpha(0);
+    m_Toast->GetTransform().SetLocalScale(kPopupStartScale);
+    engine::ScaleTo(*m_Toast, 1, kPopupSeconds).SetEase(engine::Ease::OutBack);
+  }
+  engine::FadeTo(fade, 1, kPopupSeconds / 2).SetTarget(*m_Toast).SetRealTime();
   m_ToastClose.Kill();
   m_ToastClose =
-      engine::DelayedCall(Life(), kToastSeconds, [this] { m_Toast->SetActive(false); }).SetRealTime();
+      engine::DelayedCall(Life(), kToastSeconds, [this] {
+        auto& group = m_Toast->Get<engine::CanvasGroup>();
+        engine::FadeTo(group, 0, kPopupSeconds).SetTarget(*m_Toast).SetRealTime().OnComplete([this] {
+          m_Toast->SetActive(false);
+        });
+      }).SetRealTime();
 }
 
 void KitShowcase::ShowGold() {
@@ -173,8 +187,13 @@ void KitShowcase::ShowGold() {
 }
 
 void KitShowcase::OpenPopup() {
+  // Also while it is still closing: it turns round and pops again.
+  engine::KillTweensOf(*m_Popup);
+  engine::KillTweensOf(*m_Panel);
+  m_Closing = false;
   m_Popup->SetActive(true);
   auto& fade = m_Popup->GetOrAdd<engine::CanvasGroup>();
+  fade.blocksRaycasts = true;
   fade.SetAlpha(0);
   engine::FadeTo(fade, 1, kPopupSeconds / 2).SetTarget(*m_Popup);
   m_Panel->GetTransform().SetLocalScale(kPopupStartScale);
@@ -182,9 +201,18 @@ void KitShowcase::OpenPopup() {
 }
 
 void KitShowcase::ClosePopup() {
+  if (m_Closing) return;
+  m_Closing = true;
   engine::KillTweensOf(*m_Popup, /*complete=*/true);
   engine::KillTweensOf(*m_Panel, /*complete=*/true);
-  m_Popup->SetActive(false);
+  // What lies below can be reached at once, while the popup fades away.
+  auto& fade = m_Popup->GetOrAdd<engine::CanvasGroup>();
+  fade.blocksRaycasts = false;
+  engine::ScaleTo(*m_Panel, kPopupEndScale, kCloseSeconds).SetEase(engine::Ease::InQuad);
+  engine::FadeTo(fade, 0, kCloseSeconds).SetTarget(*m_Popup).OnComplete([this] {
+    m_Popup->SetActive(false);
+    m_Closing = false;
+  });
 }
 
 }  // namespace ui

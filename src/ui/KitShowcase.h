@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,10 +27,14 @@ namespace ui {
 
 class KitShowcase final : public engine::Component {
  public:
+  /// The scene that it brings to life.
+  static constexpr std::string_view kScene = "Assets/Game/Scenes/KitDemo.scene";
   static constexpr int kPlayGold = 1250;
   static constexpr int kClaimGold = 3 * kPlayGold;
   static constexpr float kPopupSeconds = 0.3f;
   static constexpr float kPopupStartScale = 0.7f;
+  static constexpr float kPopupEndScale = 0.9f;
+  static constexpr float kCloseSeconds = 0.15f;
   static constexpr float kSwitchSeconds = 0.2f;
   static constexpr float kLoadingSeconds = 4;
   static constexpr float kToastSeconds = 3;
@@ -81,6 +86,7 @@ class KitShowcase final : public engine::Component {
   framework::Language m_Language = framework::Language::English;
   int m_Gold = 0;
   int m_Goal = 20000;
+  bool m_Closing = false;
 };
 
 }  // namespace ui

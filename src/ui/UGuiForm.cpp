@@ -1,16 +1,20 @@
 #include "ui/UGuiForm.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include <fmt/core.h>
 
+#include "app/utility/TimerUtility.h"
 #include "core/Log.h"
 #include "core/Text.h"
 #include "data/SoundExtension.h"
 #include "engine/assets/Sprite.h"
 #include "engine/layout/Properties.h"
 #include "engine/tween/Tweening.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
@@ -160,8 +164,59 @@ std::string UGuiForm::FormatCoinDisplay(const core::Decimal& coins, bool isFontW
                       : fmt::format("{0}{1}", shown, kSuffixes[step]);
 }
 
+void UGuiForm::OnClickWhileOpen(engine::Button& button, std::function<void()> action) {
+  WhileOpen(button.OnClick([this, action = std::move(action)] {
+    PlayUISound(data::SoundExtension::kClickSound);
+    if (action) action();
+  }));
+}
+
 std::string UGuiForm::Localize(std::string_view key) const {
   return framework::Framework::Get<framework::LocalizationComponent>().GetString(key);
+}
+
+app::TimerUtility& UGuiForm::CreateTimer(double resetTime, const std::string& timerName,
+                                         std::function<void()> onComplete,
+                                         std::function<void(double)> onUpdate) {
+  app::TimerUtility& timer = app::TimerUtility::CreateTimer(timerName);
+  timer.StartTiming(resetTime, true, std::move(onComplete), std::move(onUpdate), false, true, true);
+  return timer;
+}
+
+engine::Task<> UGuiForm::WarpText(engine::Text& targetText, std::shared_ptr<const AnimationCurve> curve,
+                                  float scale) {
+  const engine::Handle<engine::Text> text(targetText);
+  std::string shownText;
+  std::optional<AnimationCurve> shownCurve;
+  while (text && curve) {
+    if (!shownCurve || *shownCurve != *curve || shownText != text->GetText()) {
+      shownText = text->GetText();
+      shownCurve = CopyAnimationCurve(*curve);
+      engine::Rect bounds = text->GetTransform().LocalRect();
+      if (const auto& placed = text->Layout().characters; !placed.empty()) {
+        bounds.min.x = placed.front().box.min.x;
+        bounds.max.x = placed.front().box.max.x;
+        for (const engine::PlacedCharacter& character : placed) {
+          bounds.min.x = std::min(bounds.min.x, character.box.min.x);
+          bounds.max.x = std::max(bounds.max.x, character.box.max.x);
+        }
+      }
+      text->SetBend(
+          [curve = *shownCurve, scale, bounds](std::size_t, const engine::PlacedCharacter& character) {
+            const float width = std::max(bounds.Width(), 1.f);
+            const engine::Vec2 pivot{character.box.Centre().x, character.baseline};
+            const float time = (pivot.x - bounds.min.x) / width;
+            const float rise = curve.Evaluate(time) * scale;
+            const float slope =
+                (curve.Evaluate(time + 0.01f) - curve.Evaluate(time - 0.01f)) * scale / (0.02f * width);
+            const float degrees = std::atan(slope) * 180 / std::numbers::pi_v<float>;
+            const engine::Affine turn = engine::Affine::From({pivot.x, pivot.y + rise}, degrees, {1, 1});
+            return turn * engine::Affine::From(-pivot, 0, {1, 1});
+          });
+      text->MarkMeshDirty();
+    }
+    co_await engine::NextFrame();
+  }
 }
 
 engine::Task<> UGuiForm::FadeOut(float seconds) {

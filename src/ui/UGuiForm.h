@@ -23,6 +23,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/task/Task.h"
 #include "framework/ui/FormLogic.h"
+#include "ui/AnimationCurve.h"
 
 namespace engine {
 class Button;
@@ -30,7 +31,12 @@ class Canvas;
 class CanvasGroup;
 class Slider;
 class Sprite;
+class Text;
 }  // namespace engine
+
+namespace app {
+class TimerUtility;
+}
 
 namespace ui {
 
@@ -92,6 +98,17 @@ class UGuiForm : public framework::FormLogic {
   static std::string FormatCoinDisplay(const core::Decimal& coins, bool isFontWeight = true,
                                        int decimalPlaces = 2);
 
+  /// A count-down of `resetTime` seconds of real time on a timer object of that name, which goes when it
+  /// ends. Nothing makes one yet.
+  app::TimerUtility& CreateTimer(double resetTime, const std::string& timerName,
+                                 std::function<void()> onComplete, std::function<void(double)> onUpdate);
+
+  /// Bends the text's characters along the curve, from its left end (time 0) to its right end (time 1),
+  /// raised by the curve's value times `scale`, each turned with the curve. The bend follows changes of the
+  /// text and of the curve for as long as the routine runs. Nothing starts it yet.
+  engine::Task<> WarpText(engine::Text& targetText, std::shared_ptr<const AnimationCurve> curve, float scale);
+  static AnimationCurve CopyAnimationCurve(const AnimationCurve& curve) { return curve; }
+
   /// Empty: for controls that want something to call.
   void ClickUIButton(const std::string& /*name*/) {}
   void ClickUIButton(engine::Button& /*button*/) {}
@@ -120,6 +137,9 @@ class UGuiForm : public framework::FormLogic {
     if (!component) ThrowMissingField(index);
     return *component;
   }
+
+  /// Until the form closes, a tap on the button plays the click and then runs the action.
+  void OnClickWhileOpen(engine::Button& button, std::function<void()> action);
 
   /// The dictionary's string for a key.
   std::string Localize(std::string_view key) const;

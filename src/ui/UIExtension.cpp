@@ -153,6 +153,19 @@ void UIExtension::SetImageBySpriteUrl(engine::Image& image, const std::string& a
       });
 }
 
+void UIExtension::SetImageBySpriteUrl(engine::Lifetime& owner,
+                                      const std::shared_ptr<const engine::Sprite>& /*sprite*/,
+                                      const std::string& assetPath, std::function<void()> callback) {
+  framework::Framework::Get<framework::ResourceComponent>().LoadAsset<engine::Sprite>(
+      owner, assetPath, kSpritePriority,
+      [callback = std::move(callback)](std::shared_ptr<const engine::Sprite>) {
+        if (callback) callback();
+      },
+      [](const std::string& errorMessage) {
+        core::Log::Error("LoadTextureFaile errorMessgae : {0}", errorMessage);
+      });
+}
+
 std::string UIExtension::FormatCoinDisplay(const core::Decimal& coins, bool isFontWeight, int decimalPlaces) {
   return UGuiForm::FormatCoinDisplay(coins, isFontWeight, decimalPlaces);
 }

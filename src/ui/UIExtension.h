@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 
 namespace engine {
 class CanvasGroup;
+class Lifetime;
 class Image;
 class Slider;
 class Sprite;
@@ -71,6 +73,12 @@ class UIExtension {
   /// The load ends with the image.
   static void SetImageBySpriteUrl(engine::Image& image, const std::string& assetPath,
                                   std::function<void()> callback = {});
+
+  /// Loads the same way for a sprite field and calls back, leaving the field as it is. The load ends with
+  /// `owner`.
+  static void SetImageBySpriteUrl(engine::Lifetime& owner,
+                                  const std::shared_ptr<const engine::Sprite>& sprite,
+                                  const std::string& assetPath, std::function<void()> callback = {});
 
   /// The same as UGuiForm::FormatCoinDisplay.
   static std::string FormatCoinDisplay(const core::Decimal& coins, bool isFontWeight = true,

@@ -55,6 +55,7 @@ TEST(ProgramOptionsTest, AConfigurationMustBeAJsonObjectAndABackendAnAddress) {
       {{"--config", folder / "list.json"}, "must be a JSON object"},
       {{"--backend", "127.0.0.1:8080"}, "starts with http:// or https://"},
       {{"--data-dir", ""}, "no data folder"},
+      {{"--config", folder / "none.json"}, "none.json: cannot be read"},
   };
   for (const auto& [arguments, message] : refused) {
     ProgramOptions options;
@@ -66,8 +67,6 @@ TEST(ProgramOptionsTest, AConfigurationMustBeAJsonObjectAndABackendAnAddress) {
       EXPECT_THAT(error.what(), HasSubstr(message)) << arguments[1];
     }
   }
-  ProgramOptions missing;
-  EXPECT_THAT(Parse({"--config", folder / "none.json"}, missing), HasSubstr("none.json"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/scene/World.h"
+#include "framework/Framework.h"
 #include "tests/support/TempDir.h"
 #include "ui/KitShowcase.h"
 
@@ -29,7 +30,7 @@ bool HasDisplay() {
   return (x11 && *x11) || (wayland && *wayland);
 }
 
-TEST(ProgramWindowTest, ShowsTheFirstSceneAndFollowsTheMouseTheKeysAndTheSize) {
+TEST(ProgramWindowTest, StartsUpInTheWindowAndFollowsTheMouseTheKeysAndTheSize) {
   if (!HasDisplay()) GTEST_SKIP() << "There is no display; scripts/test runs this under Xvfb.";
 
   engine::Window window("Goldlink", {540, 960});
@@ -46,13 +47,23 @@ TEST(ProgramWindowTest, ShowsTheFirstSceneAndFollowsTheMouseTheKeysAndTheSize) {
   engine::Engine& engine = program.GetEngine();
   EXPECT_EQ(engine.ScreenSize(), engine::Vec2(1080, 1920));
 
-  for (int frame = 0; frame < 30; ++frame) {
+  // Start-up runs in the window until it hands over to what stands in for the game, the kit's demo.
+  constexpr int kStartUpFrames = 10 * 60;
+  for (int frame = 0; frame < kStartUpFrames && !engine.GetWorld().FindFirst<ui::KitShowcase>(); ++frame) {
+    framework::Framework::WaitForTraffic();
     engine::ReadWindowEvents(window, engine);
     clock.Advance(1.0 / 60);
     program.Step();
     window.Show(program.GetRenderer().BuildDrawList(window.PixelSize()));
   }
   EXPECT_FALSE(engine.IsQuitting());
+  ASSERT_NE(engine.GetWorld().FindFirst<ui::KitShowcase>(), nullptr)
+      << "start-up did not reach the kit's demo";
+  for (int frame = 0; frame < 30; ++frame) {  // until the popup has popped
+    engine::ReadWindowEvents(window, engine);
+    clock.Advance(1.0 / 60);
+    program.Step();
+  }
 
   // A click of the real mouse on the main button, through the display server, reaches it.
   auto& showcase = *engine.GetWorld().FindFirst<ui::KitShowcase>();
@@ -66,6 +77,7 @@ TEST(ProgramWindowTest, ShowsTheFirstSceneAndFollowsTheMouseTheKeysAndTheSize) {
   const auto runFramesUntil = [&](const std::function<bool()>& done) {
     for (int frame = 0; frame < 30 && !done(); ++frame) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      framework::Framework::WaitForTraffic();
       engine::ReadWindowEvents(window, engine);
       clock.Advance(1.0 / 60);
       program.Step();

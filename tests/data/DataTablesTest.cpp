@@ -18,11 +18,13 @@
 #include "data/DRUISound.h"
 #include "data/DataTableExtension.h"
 #include "data/Item.h"
+#include "data/Tables.h"
 #include "engine/assets/AssetSource.h"
 #include "framework/base/BaseComponent.h"
 #include "framework/data_table/DataTableComponent.h"
 #include "framework/event/EventComponent.h"
 #include "framework/localization/Language.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "framework/resource/ResourceComponent.h"
 #include "tests/framework/support/FrameworkTest.h"
 #include "ui/UIFormId.h"
@@ -88,6 +90,31 @@ TEST(DataRows, AQuizRowTakesAnyJsonAndItsLastCellAsTheAnswer) {
   EXPECT_EQ(quiz.option4Key, R"({"k":1})");
   EXPECT_EQ(quiz.answerID, 3);
   EXPECT_FALSE(quiz.ParseText(R"({"id": 7})", {}));
+}
+
+TEST(DataRows, TheGeneratedItemTableRefusesAnItemThatIsNotWhole) {
+  const auto tables = [](const char* json) {
+    return Tables([&](std::string_view name) {
+      return name == "item_dtitem" ? core::Json::Parse(json) : core::Json();
+    });
+  };
+  const Tables whole = tables(R"([{"id": 1003, "type": 2, "name": "n", "desc": "d", "image_path": "p"}])");
+  ASSERT_NE(whole.TbItem().Get(1003), nullptr);
+  EXPECT_EQ(whole.TbItem().Get(1003)->image_path, "p");
+  EXPECT_THROW(tables(R"([{"id": 1003, "type": 2, "name": "n", "desc": "d"}])"), core::JsonError);
+  EXPECT_THROW(tables(R"([{"id": "1003", "type": 2, "name": "n", "desc": "d", "image_path": "p"}])"),
+               core::JsonError);
+}
+
+TEST(DataRows, NumberCellsAreReadInTheirOrder) {
+  EXPECT_EQ(DataTableExtension::ParseColor32("255, 0, 51, 255"), engine::Color::FromBytes(255, 0, 51, 255));
+  EXPECT_EQ(DataTableExtension::ParseRect("10,20,30,40"), (engine::Rect{{10, 20}, {40, 60}}));
+  EXPECT_EQ(DataTableExtension::ParseVector3("1,2,3"), glm::vec3(1, 2, 3));
+  const glm::quat turn = DataTableExtension::ParseQuaternion("0,0,0.5,0.25");
+  EXPECT_FLOAT_EQ(turn.z, 0.5f);
+  EXPECT_FLOAT_EQ(turn.w, 0.25f);
+  EXPECT_THROW(DataTableExtension::ParseVector2("1"), std::invalid_argument);
+  EXPECT_THROW(DataTableExtension::ParseColor("1,x,1,1"), std::invalid_argument);
 }
 
 class LoadDataTableTest : public framework::FrameworkTest {
@@ -241,6 +268,38 @@ TEST_F(ShippedTables, LanguagesItemsAndTheirIconsAreThere) {
     EXPECT_TRUE(Exists(item.image_path)) << item.image_path;
   }
   EXPECT_EQ(ids, (std::set<int>{10001, 1002, 1003}));
+}
+
+}  // namespace
+}  // namespace data
+
+namespace data {
+namespace {
+
+class ShippedTexts : public framework::FrameworkTest {};
+
+TEST_F(ShippedTexts, BothDictionariesNameEveryItemAndLanguage) {
+  const auto read = [](const std::string& assetPath) {
+    std::ifstream file(std::filesystem::path(engine::AssetSource::DefaultFolder()) / assetPath);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+  };
+  const auto items =
+      core::FromJsonText<std::vector<Item>>(read(AssetUtility::GetDataTableAsset("item_dtitem", false)));
+  for (const framework::Language language :
+       {framework::Language::English, framework::Language::PortugueseBrazil}) {
+    auto& localization = world.Create("Localization").Add<framework::LocalizationComponent>();
+    localization.SetLanguage(language);
+    ASSERT_TRUE(localization.ParseData(read(AssetUtility::GetDictionaryAsset(language, "Default", false))));
+    for (const Item& item : items) {
+      EXPECT_TRUE(localization.HasString(item.name)) << item.name;
+      EXPECT_TRUE(localization.HasString(item.desc)) << item.desc;
+    }
+    for (const char* key : {"Language.English", "Language.PortugueseBrazil", "Common_NoAd"}) {
+      EXPECT_TRUE(localization.HasString(key)) << key;
+    }
+  }
 }
 
 }  // namespace

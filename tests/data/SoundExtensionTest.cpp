@@ -8,6 +8,7 @@
 #include "data/DataTableExtension.h"
 #include "data/SoundExtension.h"
 #include "engine/audio/Audio.h"
+#include "tests/framework/support/WaveFile.h"
 #include "tests/ui/support/UIFormTest.h"
 
 namespace data {
@@ -18,25 +19,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-/// Silence of 16-bit mono samples at 8 kHz, which the decoder takes whatever the file's ending.
-std::string Wave(double seconds) {
-  std::string bytes = "RIFF----WAVEfmt ";
-  const auto put = [&](std::uint32_t value, int size) {
-    for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>(value >> (8 * i) & 0xFF));
-  };
-  put(16, 4);
-  put(1, 2);
-  put(1, 2);
-  put(8000, 4);
-  put(16000, 4);
-  put(2, 2);
-  put(16, 2);
-  bytes += "data";
-  const auto size = static_cast<std::uint32_t>(16000 * seconds) & ~1u;
-  put(size, 4);
-  bytes.append(size, '\0');
-  return bytes;
-}
+using ::tests::Wave;
 
 class SoundExtensionTest : public ui::UIFormTest {
  protected:
@@ -88,20 +71,21 @@ TEST_F(SoundExtensionTest, AnUnknownGroupIsMutedAndChangesNothing) {
   EXPECT_THAT(logged, ElementsAre(HasSubstr("Sound group is invalid.")));
   EXPECT_FLOAT_EQ(SoundExtension::GetVolume(*sound, "Voices"), 0);
   EXPECT_THAT(logged, Contains(HasSubstr("Sound group 'Voices' is invalid.")));
-  boot::SoundExtension::Mute(*sound, "Voices", true);
+  app::boot::SoundExtension::Mute(*sound, "Voices", true);
   EXPECT_FALSE(framework::Framework::Get<framework::SettingComponent>().Has("Setting.VoicesMuted"));
   EXPECT_FALSE(SoundExtension::IsMuted(*sound, "UISound"));
 }
 
 TEST_F(SoundExtensionTest, MutingIsStoredAtOnceAndTheNextLaunchAppliesIt) {
-  boot::SoundExtension::Mute(*sound, "UISound", true);
+  app::boot::SoundExtension::Mute(*sound, "UISound", true);
   EXPECT_TRUE(SoundExtension::IsMuted(*sound, "UISound"));
   // Saved at once: a store read from the file now has it.
   core::KeyValueStore saved((std::filesystem::path(dataDir.Path()) / "settings.json").string());
   EXPECT_TRUE(saved.GetBool("Setting.UISoundMuted"));
 
   sound->GetGroup("UISound")->SetMuted(false);
-  boot::SoundExtension::ApplyStoredSettings(*sound, framework::Framework::Get<framework::SettingComponent>());
+  app::boot::SoundExtension::ApplyStoredSettings(*sound,
+                                                 framework::Framework::Get<framework::SettingComponent>());
   EXPECT_TRUE(SoundExtension::IsMuted(*sound, "UISound"));
   EXPECT_FALSE(SoundExtension::IsMuted(*sound, "Music"));
   EXPECT_FLOAT_EQ(SoundExtension::GetVolume(*sound, "Music"), 0.3f);

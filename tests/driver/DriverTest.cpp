@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -5,14 +6,37 @@
 #include <gmock/gmock.h>
 
 #include "app/Program.h"
+#include "core/File.h"
 #include "engine/Engine.h"
+#include "engine/assets/AssetSource.h"
+#include "engine/layout/ComponentRegistry.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "framework/Framework.h"
+#include "framework/ui/FormLogic.h"
+#include "framework/ui/UIComponent.h"
 #include "tests/support/TempDir.h"
 #include "tools/driver/Driver.h"
 #include "ui/KitShowcase.h"
 
 namespace driver {
+namespace probe {
+
+/// A form of the tests' own, which counts the taps on its button.
+class ProbeForm final : public framework::FormLogic {
+ public:
+  int taps = 0;
+
+ protected:
+  void OnOpen(const framework::UserData& userData) override {
+    FormLogic::OnOpen(userData);
+    WhileOpen(Object().Get<engine::Button>("ok").OnClick([this] { ++taps; }));
+  }
+};
+
+}  // namespace probe
+
 namespace {
 
 using core::Json;
@@ -69,10 +93,10 @@ TEST_F(DriverTest, StepsTheClockAndAnswersEachCommandWithOneObject) {
   EXPECT_FALSE(driver.Run("").has_value());
   EXPECT_FALSE(driver.Run("# a remark").has_value());
 
-  const double before = driver.GetClock().Seconds();
+  const double start = driver.GetClock().Seconds();
   const Json stepped = Ok("step 0.5");
   EXPECT_EQ(stepped["frames"].AsInt(), 30);
-  EXPECT_NEAR(driver.GetClock().Seconds() - before, 0.5, 1e-9);
+  EXPECT_NEAR(driver.GetClock().Seconds() - start, 0.5, 1e-9);
 
   const Json state = Ok("state");
   EXPECT_TRUE(state["forms"].IsArray());
@@ -89,11 +113,13 @@ TEST_F(DriverTest, AFaultyCommandFailsWithAMessageAndTheNextOneRunsAsUsual) {
       {"tap Nowhere/button", "no open form or scene object 'Nowhere'"},
       {"tap KitDemo/ghost", "has no child or id 'ghost'"},
       {"drag 1 2 3", "usage: drag X Y X Y"},
+      {"tap 540 2000", "540 2000 lies outside the screen of 1080 x 1920"},
+      {"drag 10 10 -5 10", "-5 10 lies outside the screen"},
       {"wait SettingForm 0.1", "SettingForm did not open within 0.1 seconds"},
       {"type hello", "nothing takes typed text"},
       {"board", "level screen"},
       {"solve 3", "level screen"},
-      {"ad reward", "stand-in for ads"},
+      {"ad sometimes", "none of reward, close, fail, none and player"},
   };
   for (const auto& [line, message] : cases) EXPECT_THAT(Error(line), HasSubstr(message)) << line;
   EXPECT_TRUE(driver.AnyFailed());
@@ -113,6 +139,7 @@ TEST_F(DriverTest, TapsReachTheTopmostControlOnly) {
 
   Ok("back");
   EXPECT_FALSE(Showcase().IsPopupOpen());
+  Ok("step 0.5");  // the popup fades away
   EXPECT_THAT(Error("tap KitDemo/play"), HasSubstr("hidden"));
   Ok("tap KitDemo/reopen");
   EXPECT_TRUE(Showcase().IsPopupOpen());
@@ -141,6 +168,13 @@ TEST_F(DriverTest, ListsTheButtonsWithTheirRectanglesFromTheTopLeft) {
   ASSERT_NE(play, nullptr) << buttons.Dump();
   EXPECT_EQ((*play)["label"].AsString(), "Play");
   EXPECT_TRUE((*play)["interactable"].AsBool());
+  EXPECT_TRUE((*play)["reachable"].AsBool());
+  // The button behind the popup's backdrop is there, but a tap does not reach it.
+  const auto reopen = std::find_if(buttons.Items().begin(), buttons.Items().end(), [](const Json& button) {
+    return button["path"].AsString() == "KitDemo/reopen";
+  });
+  ASSERT_NE(reopen, buttons.Items().end());
+  EXPECT_FALSE((*reopen)["reachable"].AsBool());
 
   // Tapping the middle of the reported rectangle by its coordinates reaches the same button.
   const Json& rect = (*play)["rect"];
@@ -149,6 +183,35 @@ TEST_F(DriverTest, ListsTheButtonsWithTheirRectanglesFromTheTopLeft) {
   const int gold = Showcase().Gold();
   Ok("tap " + std::to_string(x) + " " + std::to_string(y));
   EXPECT_EQ(Showcase().Gold(), gold + ui::KitShowcase::kPlayGold);
+}
+
+TEST_F(DriverTest, FindsFormsByTheirClassAndNamesPathsFromThem) {
+  constexpr const char* kLayout = "Assets/Game/UI/UIForms/ProbeForm.layout";
+  const std::string file = dataDir / "ProbeForm.xml";
+  core::WriteFileAtomically(
+      file,
+      R"(<ProbeForm stretch="0"><Use piece="Dim"/><Use piece="Button" name="ok" label="Probe"/></ProbeForm>)");
+  engine::Engine& engine = driver.GetProgram().GetEngine();
+  engine.GetAssetSource().SetReplacements({{kLayout, file}});
+  engine.GetComponentRegistry().Add<probe::ProbeForm>();
+
+  EXPECT_THAT(Error("wait ProbeForm 0.2"), HasSubstr("did not open"));
+  framework::Framework::Get<framework::UIComponent>().OpenForm(kLayout, "Popup");
+  EXPECT_GE(Ok("wait ProbeForm 2")["waited"].AsDouble(), 0);
+  EXPECT_EQ(Ok("state")["forms"].Dump(), R"(["ProbeForm"])");
+
+  EXPECT_EQ(Ok("tap ProbeForm/ok")["reached"].AsString(), "ProbeForm/ok");
+  const auto* form =
+      dynamic_cast<probe::ProbeForm*>(framework::Framework::Get<framework::UIComponent>().GetForm(kLayout));
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->taps, 1);
+  EXPECT_THAT(Error("tap KitDemo/play"), HasSubstr("covered by ProbeForm/dim"));
+
+  const Json answer = Ok("texts");
+  const auto& texts = answer["texts"].Items();
+  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const Json& text) {
+    return text["path"].AsString() == "ProbeForm/ok/label" && text["text"].AsString() == "Probe";
+  })) << answer.Dump();
 }
 
 TEST_F(DriverTest, TypesIntoTheFocusedInputLiterally) {

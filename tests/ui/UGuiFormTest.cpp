@@ -1,10 +1,16 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
 
+#include "engine/assets/Sprite.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "tests/engine/support/PngFile.h"
 #include "tests/ui/support/UIFormTest.h"
 #include "ui/UGuiForm.h"
 #include "ui/UIExtension.h"
@@ -26,6 +32,11 @@ class ProbeForm final : public UGuiForm {
  protected:
   void InitUIProperties() override {
     if (!GetFieldsProperties().empty()) title = &GetField<engine::Text>(0);
+  }
+  void OnOpen(const framework::UserData& userData) override {
+    UGuiForm::OnOpen(userData);
+    if (auto* close = Object().FindById("close"))
+      OnClickWhileOpen(close->Get<engine::Button>(), [this] { Close(true); });
   }
   void OnClose(bool isShutdown, const framework::UserData& userData) override {
     UGuiForm::OnClose(isShutdown, userData);
@@ -166,6 +177,33 @@ TEST_F(UGuiFormTest, TextsAreDictionaryKeysReplacedWhenTheFormIsMade) {
   EXPECT_EQ(form.title->GetText(), "Well done!");
 }
 
+TEST_F(UGuiFormTest, AButtonBoundWhileOpenClicksAndActsUntilTheFormCloses) {
+  WriteForm(
+      "Screen",
+      R"(<ProbeForm name="Screen"><Image id="close" size="200,200"><Add type="Button"/></Image></ProbeForm>)");
+  UGuiForm& form = Open(100);
+  const auto tap = [&] {
+    const engine::Vec2 centre = -world.ScreenRect().min;
+    engine.GetInput().Push(engine::PointerInput{.phase = engine::PointerPhase::Down, .position = centre});
+    engine.GetInput().Push(engine::PointerInput{.phase = engine::PointerPhase::Up, .position = centre});
+    StepFrames();
+  };
+  tap();
+  EXPECT_THAT(closed, ElementsAre("Screen"));
+  EXPECT_THAT(logged,
+              Contains(HasSubstr("Can not load UI sound '1' from data table.")));  // the click, by its row
+
+  // Opened again, the instance holds the listener once.
+  Open(100);
+  EXPECT_EQ(UIExtension::GetUIForm(*uiComponent, 100), &form);
+  tap();
+  EXPECT_THAT(closed, ElementsAre("Screen", "Screen"));
+  EXPECT_EQ(
+      std::count_if(logged.begin(), logged.end(),
+                    [](const std::string& line) { return line.find("UI sound '1'") != std::string::npos; }),
+      2);
+}
+
 TEST_F(UGuiFormTest, AFieldOfTheWrongKindFailsTheFormsInitByName) {
   WriteForm("Screen", R"(<ProbeForm name="Screen" fields="box"><Node id="box"/></ProbeForm>)");
   UIExtension::OpenUIForm(*uiComponent, 100);
@@ -176,6 +214,33 @@ TEST_F(UGuiFormTest, AFieldOfTheWrongKindFailsTheFormsInitByName) {
 TEST_F(UGuiFormTest, AMissingMainFontIsRefused) {
   UGuiForm::SetMainFont(nullptr);
   EXPECT_THAT(logged, Contains(HasSubstr("Main font is invalid.")));
+}
+
+TEST_F(UGuiFormTest, AnImageShowsALoadedSpriteAndKeepsItsOwnWhenTheLoadFails) {
+  WriteAsset("Assets/Game/UI/UISprites/Flags/br.png",
+             engine::tests::MakePng({2, 2, {0xFF00FF00, 0xFF00FF00, 0xFF00FF00, 0xFF00FF00}}));
+  auto& image = world.Create("flag").Add<engine::Image>();
+  int called = 0;
+  UIExtension::SetImageBySpriteUrl(image, "Assets/Game/UI/UISprites/Flags/br.png", [&] { ++called; });
+  StepFrames();
+  ASSERT_NE(image.GetSprite(), nullptr);
+  EXPECT_EQ(called, 1);
+
+  const auto shown = image.GetSprite();
+  UIExtension::SetImageBySpriteUrl(image, "Assets/Game/UI/UISprites/Flags/none.png", [&] { ++called; });
+  StepFrames();
+  EXPECT_EQ(image.GetSprite(), shown);
+  EXPECT_EQ(called, 1);
+  EXPECT_THAT(logged, Contains(HasSubstr("LoadTextureFaile errorMessgae : ")));
+}
+
+TEST_F(UGuiFormTest, AFadeMovesLinearlyInGameTimeAndEndsOnItsTarget) {
+  auto& fade = world.Create("fade").Add<engine::CanvasGroup>();
+  fade.StartRoutine(UIExtension::FadeToAlpha(fade, 0.2f, 1));
+  Step(0.5);
+  EXPECT_NEAR(fade.Alpha(), 0.6f, 0.02f);
+  Step(0.6);
+  EXPECT_FLOAT_EQ(fade.Alpha(), 0.2f);
 }
 
 TEST(FormatCoinDisplay, ShortensByThousandsAndCutsToTwoPlaces) {

@@ -29,6 +29,7 @@
 #include "framework/procedure/ProcedureComponent.h"
 #include "framework/ui/FormLogic.h"
 #include "framework/ui/UIComponent.h"
+#include "platform/desktop/DesktopAdMediation.h"
 
 namespace driver {
 namespace {
@@ -40,8 +41,8 @@ using engine::Vec2;
 constexpr int kDragFrames = 12;
 
 /// Commands that wait for parts of the game which this build does not have yet, and what they need.
-constexpr std::pair<std::string_view, std::string_view> kNotYet[] = {
-    {"board", "the level screen"}, {"solve", "the level screen"}, {"ad", "the stand-in for ads"}};
+constexpr std::pair<std::string_view, std::string_view> kNotYet[] = {{"board", "the level screen"},
+                                                                     {"solve", "the level screen"}};
 
 class CommandError : public std::runtime_error {
  public:
@@ -116,7 +117,8 @@ std::optional<Json> Driver::Run(std::string_view line) {
     return Execute(words.front(), words, rest);
   } catch (const std::exception& error) {
     m_Failed = true;
-    core::Log::Warning("Command '{0}' failed: {1}", line, error.what());
+    // The command word alone: what follows it may be typed account data.
+    core::Log::Warning("Command '{0}' failed: {1}", words.front(), error.what());
     return Json::Object({{"ok", false}, {"error", std::string(error.what())}});
   }
 }
@@ -139,6 +141,7 @@ Json Driver::Execute(const std::string& command, const Words& words, std::string
   if (command == "texts") return Texts();
   if (command == "buttons") return Buttons();
   if (command == "shot") return Shot(words);
+  if (command == "ad") return Ad(words);
   for (const auto& [later, needs] : kNotYet) {
     if (command == later) {
       throw CommandError(fmt::format("'{0}' needs {1}, which this build does not have yet", command, needs));
@@ -146,7 +149,7 @@ Json Driver::Execute(const std::string& command, const Words& words, std::string
   }
   throw CommandError(
       fmt::format("unknown command '{0}'; the commands are step, wait, state, tap, drag, type, back, texts, "
-                  "buttons and shot",
+                  "buttons, ad and shot",
                   command));
 }
 
@@ -203,6 +206,17 @@ Json Driver::State() {
   return answer;
 }
 
+Vec2 Driver::PointAt(const Words& words, std::size_t first) const {
+  const Vec2 point(static_cast<float>(Number(words[first], "X")),
+                   static_cast<float>(Number(words[first + 1], "Y")));
+  const Vec2 screen = m_Program->GetEngine().ScreenSize();
+  if (point.x < 0 || point.y < 0 || point.x > screen.x || point.y > screen.y) {
+    throw CommandError(fmt::format("{0} {1} lies outside the screen of {2} x {3}", words[first],
+                                   words[first + 1], screen.x, screen.y));
+  }
+  return FromTopLeft(point);
+}
+
 Vec2 Driver::FromTopLeft(Vec2 point) const {
   const Vec2 screen = m_Program->GetEngine().ScreenSize();
   return {point.x, screen.y - point.y};
@@ -235,13 +249,15 @@ engine::SceneObject& Driver::Find(std::string_view target) const {
   const std::string_view below = slash == std::string_view::npos ? "" : target.substr(slash + 1);
 
   engine::SceneObject* root = nullptr;
-  for (const framework::FormLogic* form : OpenForms()) {
-    if (core::TypeName(typeid(*form)) == head) root = &form->Object();
-  }
-  if (!root) {
-    for (const auto& object : m_Program->GetEngine().GetWorld().Roots()) {
-      if (object->Name() == head && object->IsActiveInHierarchy()) root = object.get();
+  for (const framework::FormLogic* form : OpenForms()) {  // the topmost of a class first
+    if (core::TypeName(typeid(*form)) == head) {
+      root = &form->Object();
+      break;
     }
+  }
+  for (const auto& object : m_Program->GetEngine().GetWorld().Roots()) {
+    if (root) break;
+    if (object->Name() == head && object->IsActiveInHierarchy()) root = object.get();
   }
   if (!root) throw CommandError(fmt::format("there is no open form or scene object '{0}'", head));
 
@@ -270,8 +286,7 @@ Json Driver::Tap(const Words& words) {
   engine::SceneObject* target = nullptr;
   Vec2 screenPoint;
   if (words.size() == 3) {
-    screenPoint =
-        FromTopLeft({static_cast<float>(Number(words[1], "X")), static_cast<float>(Number(words[2], "Y"))});
+    screenPoint = PointAt(words, 1);
   } else {
     target = &Find(words[1]);
     screenPoint = target->GetTransform().WorldRect().Centre() - screenMin;
@@ -282,10 +297,10 @@ Json Driver::Tap(const Words& words) {
   const bool covered = target && (!reached || !reached->IsInside(*target));
 
   PressAt(screenPoint);
-  if (covered) {
-    throw CommandError(fmt::format("{0} is covered by {1}; the tap went there", words[1],
-                                   reached ? reachedPath : std::string("nothing")));
+  if (covered && reached) {
+    throw CommandError(fmt::format("{0} is covered by {1}; the tap went there", words[1], reachedPath));
   }
+  if (covered) throw CommandError(fmt::format("nothing at the middle of {0} takes the pointer", words[1]));
   Json answer = Ok();
   answer.Set("at", Point(FromTopLeft(screenPoint)));
   answer.Set("reached", reached ? Json(reachedPath) : Json(nullptr));
@@ -294,10 +309,8 @@ Json Driver::Tap(const Words& words) {
 
 Json Driver::Drag(const Words& words) {
   ExpectWords(words, 4, 4, "drag X Y X Y");
-  const Vec2 from =
-      FromTopLeft({static_cast<float>(Number(words[1], "X")), static_cast<float>(Number(words[2], "Y"))});
-  const Vec2 to =
-      FromTopLeft({static_cast<float>(Number(words[3], "X")), static_cast<float>(Number(words[4], "Y"))});
+  const Vec2 from = PointAt(words, 1);
+  const Vec2 to = PointAt(words, 3);
   engine::Input& input = m_Program->GetEngine().GetInput();
   input.Push(engine::PointerInput{.phase = engine::PointerPhase::Move, .position = from});
   input.Push(engine::PointerInput{.phase = engine::PointerPhase::Down, .position = from});
@@ -348,7 +361,8 @@ Json Driver::Texts() {
 }
 
 Json Driver::Buttons() {
-  const engine::World& world = m_Program->GetEngine().GetWorld();
+  engine::World& world = m_Program->GetEngine().GetWorld();
+  const engine::PointerRouter router(world);
   Json buttons = Json::Array();
   const auto add = [&](const engine::Component& control, std::string_view kind, bool interactable) {
     const engine::SceneObject& object = control.Object();
@@ -356,10 +370,17 @@ Json Driver::Buttons() {
     if (state.alpha <= 0) return;
     Json entry = Json::Object({{"path", PathOf(object)}, {"kind", std::string(kind)}});
     if (!object.Id().empty()) entry.Set("id", object.Id());
-    if (const auto* label = object.FindInChildren<engine::Text>())
+    for (const engine::Text* label : object.AllInChildren<engine::Text>()) {
+      if (!label->Object().IsActiveInHierarchy()) continue;  // a switch hides the word that it does not show
       entry.Set("label", Flattened(label->PlainText()));
+      break;
+    }
     entry.Set("rect", Rectangle(object));
     entry.Set("interactable", interactable && state.interactable);
+    // Whether a tap on its middle reaches it, or something covers it.
+    const engine::SceneObject* reached =
+        router.HitAt(object.GetTransform().WorldRect().Centre() - world.ScreenRect().min);
+    entry.Set("reachable", reached != nullptr && reached->IsInside(object));
     buttons.Items().push_back(std::move(entry));
   };
   for (const auto* button : world.FindAll<engine::Button>()) add(*button, "button", button->IsInteractable());
@@ -383,6 +404,16 @@ Json Driver::Shot(const Words& words) {
   answer.Set("file", file.string());
   answer.Set("size", Point(size));
   return answer;
+}
+
+Json Driver::Ad(const Words& words) {
+  ExpectWords(words, 1, 1, "ad reward|close|fail|none|player");
+  const auto outcome = platform::desktop::ParseAdOutcome(words[1]);
+  if (!outcome) {
+    throw CommandError(fmt::format("'{0}' is none of reward, close, fail, none and player", words[1]));
+  }
+  m_Program->DesktopAds().SetOutcome(*outcome);
+  return Json::Object({{"ok", true}, {"ads", std::string(platform::desktop::NameOf(*outcome))}});
 }
 
 }  // namespace driver

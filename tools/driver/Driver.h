@@ -64,10 +64,13 @@ class Driver {
   core::Json Texts();
   core::Json Buttons();
   core::Json Shot(const Words& words);
+  core::Json Ad(const Words& words);
 
   void StepFrames(int frames);
   /// From layout units from the top left to the engine's screen points, and back.
   engine::Vec2 FromTopLeft(engine::Vec2 point) const;
+  /// The point of the words X Y from `first` on, in screen points; an error when it is off the screen.
+  engine::Vec2 PointAt(const Words& words, std::size_t first) const;
   core::Json Rectangle(const engine::SceneObject& object) const;
   /// The form's class name and its path below the form, or else the object's path in the scene.
   std::string PathOf(const engine::SceneObject& object) const;

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace boot {
+namespace app::boot {
 
 class Constant {
  public:
@@ -25,4 +25,4 @@ class Constant {
   };
 };
 
-}  // namespace boot
+}  // namespace app::boot

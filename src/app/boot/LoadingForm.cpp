@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/layout/Properties.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweening.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/Framework.h"
@@ -21,11 +22,15 @@ void LoadingForm::Load(engine::Properties& properties) {
   properties.Require("version", m_GameVersionText);
   properties.Require("tip", m_googleText);
   properties.Read("speed", base_speed);
+  properties.Read("bob", m_Bobbing);
+  properties.Read("drift", m_Drifting);
+  properties.Read("breathe", m_Breathing);
 }
 
 void LoadingForm::OnStart() {
   m_GameVersionText->SetText(std::string("V ") + core::AppVersion());
   ShowFill(Progress());
+  StartIdleMotion();
 }
 
 // A hidden view stops filling, as any routine of a hidden object does.
@@ -93,6 +98,25 @@ void LoadingForm::ShowFill(float amount) {
                                                        engine::Vec2(Progress() * bar.Size().x, 0));
   // An empty bar has no end to shine on.
   m_ProgressSliderEFF->SetActive(Progress() > 0);
+}
+
+// Each piece moves at a pace of its own, so that the scene never ticks in step.
+void LoadingForm::StartIdleMotion() {
+  float stagger = 0;
+  const auto sway = [&stagger](engine::SceneObject& object, engine::Vec2 by, float seconds) {
+    engine::LocalMoveTo(object, by, seconds + stagger)
+        .SetRelative()
+        .SetEase(engine::Ease::InOutSine)
+        .SetLoops(-1, engine::LoopType::Yoyo);
+    stagger += 0.37f;
+  };
+  for (const auto& object : m_Bobbing) sway(*object, {0, kBobHeight}, kBobSeconds);
+  for (const auto& object : m_Drifting) sway(*object, {kDriftWidth, 0}, kDriftSeconds);
+  for (const auto& object : m_Breathing) {
+    engine::ScaleTo(*object, kBreathScale, kBreathSeconds)
+        .SetEase(engine::Ease::InOutSine)
+        .SetLoops(-1, engine::LoopType::Yoyo);
+  }
 }
 
 std::string LoadingForm::Localize(const std::string& key) const {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/task/Task.h"
@@ -37,6 +38,14 @@ class LoadingForm final : public engine::Component {
 
   float base_speed = kBaseSpeed;
 
+  /// The island keeps moving while the player waits: what bobs, what drifts and what breathes.
+  static constexpr float kBobHeight = 14;
+  static constexpr float kBobSeconds = 1.6f;
+  static constexpr float kDriftWidth = 40;
+  static constexpr float kDriftSeconds = 7;
+  static constexpr float kBreathScale = 1.03f;
+  static constexpr float kBreathSeconds = 1.8f;
+
  protected:
   void Load(engine::Properties& properties) override;
   void OnStart() override;
@@ -45,6 +54,7 @@ class LoadingForm final : public engine::Component {
  private:
   engine::Task<> Simulate(float target, std::function<void()> onComplete);
   void ShowFill(float amount);
+  void StartIdleMotion();
   std::string Localize(const std::string& key) const;
 
   engine::Handle<engine::Text> m_DescriptionText;
@@ -53,6 +63,9 @@ class LoadingForm final : public engine::Component {
   engine::Handle<engine::Text> m_DescriptionExtraText;
   engine::Handle<engine::Text> m_GameVersionText;
   engine::Handle<engine::Text> m_googleText;
+  std::vector<engine::Handle<engine::SceneObject>> m_Bobbing;
+  std::vector<engine::Handle<engine::SceneObject>> m_Drifting;
+  std::vector<engine::Handle<engine::SceneObject>> m_Breathing;
 
   /// Owns the fill under way, which ends with it.
   engine::Lifetime simulateRoutine;

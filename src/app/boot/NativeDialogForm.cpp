@@ -16,8 +16,10 @@
 namespace app::boot {
 namespace {
 
+// Empty once the framework has shut down, as the quit button of the forced update does before the reset.
 std::string Localize(const char* key) {
-  return framework::Framework::Get<framework::LocalizationComponent>().GetString(key);
+  const auto* localization = framework::Framework::Find<framework::LocalizationComponent>();
+  return localization ? localization->GetString(key) : std::string();
 }
 
 std::string OrDefault(const std::string& text, const char* key) {

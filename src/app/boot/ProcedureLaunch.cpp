@@ -32,8 +32,8 @@ void ProcedureLaunch::OnEnter(framework::StateMachine& owner) {
   framework::LocalizationComponent& localization = UGF::Localization();
   framework::Language language = localization.GetLanguage();
   const framework::SettingComponent& settings = UGF::Setting();
-  if (settings.Has(::boot::Constant::Setting::Language)) {
-    const std::string stored = settings.GetString(::boot::Constant::Setting::Language);
+  if (settings.Has(Constant::Setting::Language)) {
+    const std::string stored = settings.GetString(Constant::Setting::Language);
     if (const auto parsed = framework::ParseLanguage(stored)) language = *parsed;
   }
   language = language == framework::Language::PortugueseBrazil ? framework::Language::PortugueseBrazil
@@ -42,7 +42,7 @@ void ProcedureLaunch::OnEnter(framework::StateMachine& owner) {
 
   UGF::Resource().SetCurrentVariant(VariantOf(language));
 
-  ::boot::SoundExtension::ApplyStoredSettings(UGF::Sound(), UGF::Setting());
+  SoundExtension::ApplyStoredSettings(UGF::Sound(), UGF::Setting());
 
   UGF::BuiltinData().InitDefaultDictionary();
 }

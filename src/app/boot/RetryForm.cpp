@@ -1,6 +1,7 @@
 #include "app/boot/RetryForm.h"
 
 #include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweening.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/Framework.h"

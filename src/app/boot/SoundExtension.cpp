@@ -9,7 +9,7 @@
 #include "framework/setting/SettingComponent.h"
 #include "framework/sound/SoundComponent.h"
 
-namespace boot {
+namespace app::boot {
 namespace {
 
 struct GroupDefaults {
@@ -69,4 +69,4 @@ void SoundExtension::ApplyStoredSettings(framework::SoundComponent& soundCompone
   }
 }
 
-}  // namespace boot
+}  // namespace app::boot

@@ -9,7 +9,7 @@ class SoundComponent;
 class SoundGroup;
 }  // namespace framework
 
-namespace boot {
+namespace app::boot {
 
 class SoundExtension {
  public:
@@ -28,4 +28,4 @@ class SoundExtension {
                                               std::string_view soundGroupName);
 };
 
-}  // namespace boot
+}  // namespace app::boot

@@ -64,6 +64,7 @@ LoginForm& UIInitForm::OpenLoginForm(std::function<void(const std::string& clien
   if (!m_LoginForm.Get()) {
     engine::SceneObject* parent = m_LoginFormParent.Get() ? m_LoginFormParent.Get() : &Object();
     engine::SceneObject& panel = m_LoginFormTemplate->Clone(parent);
+    panel.SetName("LoginForm");
     panel.SetActive(true);
     m_LoginForm = panel.Get<LoginForm>();
   }

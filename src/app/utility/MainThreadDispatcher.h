@@ -1,5 +1,7 @@
 // Brings work from other threads onto the main thread: any thread may queue an action, and the dispatcher
-// runs what is queued in its next update. The ads report their results this way.
+// runs what is queued in its next update. The ads report their results this way. It lives on the object
+// that carries the game's own components, so a soft restart, which destroys that object, runs nothing left
+// queued.
 #pragma once
 
 #include <functional>

@@ -36,7 +36,11 @@ class Input {
   explicit Input(World& world);
   ~Input();
 
-  void Push(InputEvent event) { m_Queue.push_back(std::move(event)); }
+  /// Built in place: moving a finished event into the queue makes g++ 12 warn of uninitialised members.
+  template <class Event>
+  void Push(Event&& event) {
+    m_Queue.emplace_back(std::forward<Event>(event));
+  }
 
   /// The engine's first step of a frame. With `only`, the pointer reaches just that object and its children.
   void BeginFrame(const SceneObject* only = nullptr);

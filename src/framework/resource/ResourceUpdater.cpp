@@ -150,6 +150,7 @@ engine::Task<> ResourceUpdater::Check(engine::LifetimeToken owner,
   }
   result.removedCount = static_cast<int>(std::count_if(
       installed.begin(), installed.end(), [&](const auto& pack) { return !Contains(m_Ready, pack); }));
+  m_Checked = true;
   if (m_Missing.empty()) {
     Commit(m_Ready);
   } else {
@@ -171,7 +172,7 @@ engine::Task<> ResourceUpdater::Update(engine::LifetimeToken owner, std::string 
   const auto finished = [batch] { return batch->pending == 0; };
   co_await engine::WaitUntil(finished);
 
-  if (!batch->failed) {
+  if (!batch->failed && m_Checked) {
     for (ResourcePack& pack : batch->arrived) {
       std::erase(m_Missing, pack);
       m_Ready.push_back(std::move(pack));

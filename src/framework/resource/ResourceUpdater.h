@@ -50,9 +50,9 @@ class ResourceUpdater {
   /// assets neither shipped with the app nor are installed.
   void CheckResources(engine::Lifetime& owner, std::function<void(const ResourceCheck&)> onComplete);
 
-  /// Downloads the group's packs that the check found. They come into use together, once all have arrived;
-  /// until then, and after a failure, the packs that were in use stay so. Each pack is tried
-  /// 1 + kRetryCount times.
+  /// Downloads the group's packs that the check found; without a check before it, it does nothing. They come
+  /// into use together, once all have arrived; until then, and after a failure, the packs that were in use
+  /// stay so. Each pack is tried 1 + kRetryCount times.
   void UpdateResources(engine::Lifetime& owner, const std::string& group,
                        std::function<void(bool success)> onComplete);
 
@@ -78,6 +78,7 @@ class ResourceUpdater {
   std::string m_UpdatePrefixUri;
   std::vector<ResourcePack> m_Ready;    ///< Of the check: wanted, and unpacked already.
   std::vector<ResourcePack> m_Missing;  ///< Of the check: wanted, and to download.
+  bool m_Checked = false;               ///< An update without a check has nothing to put to use.
   engine::Lifetime m_Running;
 };
 

@@ -3,13 +3,19 @@
 
 #include "app/boot/DialogParams.h"
 #include "app/boot/LoadingForm.h"
+#include "app/boot/LoginForm.h"
 #include "app/boot/NativeDialogForm.h"
+#include "app/boot/RetryForm.h"
 #include "app/boot/UIExtension.h"
 #include "app/boot/UIInitForm.h"
+#include "app/boot/UpdateResourceForm.h"
 #include "core/Version.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/base/BaseComponent.h"
+#include "framework/setting/SettingComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "tests/app/support/GameSceneTest.h"
 
@@ -25,10 +31,13 @@ constexpr const char* kLauncher = R"(
   <Node name="Framework" stretch="0">
     <BaseComponent/>
     <LocalizationComponent/>
+    <SettingComponent/>
     <UIComponent stretch="0" groups="Default:1">
       <Node name="UI Form Instances" stretch="0"><Use piece="UIInitForm"/></Node>
     </UIComponent>
     <Use piece="NativeDialogForm" name="DialogTemplate"/>
+    <Use piece="BootRetryForm" name="RetryTemplate"/>
+    <Use piece="UpdateResourceForm" name="UpdateTemplate"/>
   </Node>
 </Node>)";
 
@@ -51,14 +60,15 @@ class BootViewsTest : public GameSceneTest {
     return framework::Framework::Get<framework::LocalizationComponent>().GetString(key);
   }
 
-  /// Copies the template under the form instances, stretched over the screen, as the boot layer does.
-  NativeDialogForm& PlaceDialog() {
+  /// Copies a template under the form instances, stretched over the screen, as the boot layer does.
+  engine::SceneObject& Place(const char* templateName) {
     engine::SceneObject& root =
         *UIExtension::InstanceRoot(framework::Framework::Get<framework::UIComponent>());
-    engine::SceneObject& dialog = launcher.At("Framework/DialogTemplate").Clone(&root);
-    dialog.GetTransform().Stretch();
-    return dialog.Get<NativeDialogForm>();
+    engine::SceneObject& copy = launcher.At(std::string("Framework/") + templateName).Clone(&root);
+    copy.GetTransform().Stretch();
+    return copy;
   }
+  NativeDialogForm& PlaceDialog() { return Place("DialogTemplate").Get<NativeDialogForm>(); }
 
   engine::SceneObject& launcher;
 };
@@ -261,6 +271,56 @@ TEST_F(BootViewsTest, TheForceUpdateDialogInBothLanguages) {
     }
     Shot(std::string("boot_dialog_") + (english ? "en" : "pt"));
   }
+  // The other layouts, with the default labels.
+  const DialogParams three{.Mode = 3,
+                           .Title = "Title",
+                           .Message = "A message of two lines, to see that it stays clear of the buttons."};
+  dialog.OnOpen(&three);
+  Step(0.5);
+  Shot("boot_dialog_mode_3");
+}
+
+TEST_F(BootViewsTest, TheBootPanelsTakeTheirTextsAndTheirTaps) {
+  UseLanguage(Language::PortugueseBrazil);
+  engine::SceneObject& retry = Place("RetryTemplate");
+  retry.SetActive(true);
+  int retries = 0;
+  retry.Get<RetryForm>().Init(Localized("Common_Button_Refresh"), [&] { ++retries; });
+  StepFrames();
+  EXPECT_EQ(retry.Get<engine::Text>("text_content").GetText(), Localized("Common_Content_tip"));
+  EXPECT_FALSE(retry.Get<engine::Text>("text_content").Overflows());
+  Shot("boot_retry_pt");
+  TapOn(retry.At("btn_refresh"));
+  EXPECT_EQ(retries, 1);
+  retry.Destroy();
+
+  engine::SceneObject& update = Place("UpdateTemplate");
+  update.SetActive(true);
+  update.Get<UpdateResourceForm>().SetProgress(0.4f, "3.2 MB / 8 MB");
+  EXPECT_FLOAT_EQ(update.Get<engine::Slider>("pill/bar").Value(), 0.4f);
+  EXPECT_EQ(update.Get<engine::Text>("pill/text").GetText(), "3.2 MB / 8 MB");
+}
+
+TEST_F(BootViewsTest, TheDeveloperLoginRemembersBothIdsAndHandsOnTheClientId) {
+  auto& settings = framework::Framework::Get<framework::SettingComponent>();
+  settings.SetString(LoginForm::kAndroidIdKey, "android-1");
+  std::string clientId;
+  LoginForm& login = Holder().OpenLoginForm([&](const std::string& id) { clientId = id; });
+  StepFrames();
+  engine::SceneObject& panel = login.Object().At("panel");
+  EXPECT_EQ(panel.Get<engine::InputField>("android_id").Value(), "android-1");
+  panel.Get<engine::InputField>("advertising_id").SetValue("gaid-2");
+  panel.Get<engine::InputField>("client_id").SetValue("client-3");
+  TapOn(panel.At("login"));
+  EXPECT_EQ(clientId, "client-3");
+  EXPECT_EQ(settings.GetString(LoginForm::kAdvertisingIdKey), "gaid-2");
+
+  const engine::Handle<LoginForm> shown(login);
+  EXPECT_EQ(Holder().Object().Find("LoginForm"), &login.Object());
+  Holder().DestroyLoginForm();
+  StepFrames();
+  EXPECT_EQ(shown.Get(), nullptr);
+  EXPECT_TRUE(Holder().Object().At("LoginFormTemplate").Get<LoginForm>().IsEnabled());
 }
 
 }  // namespace

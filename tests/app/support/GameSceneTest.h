@@ -40,6 +40,12 @@ class GameSceneTest : public engine::PointerTest {
     Tap((rect.min + rect.max) * 0.5f);
   }
 
+  /// The back key, down and up; the next frame sees it released.
+  void ReleaseBack() {
+    Key(engine::Key::Back, true);
+    Key(engine::Key::Back, false);
+  }
+
   /// Writes the frame to GOLDLINK_SHOTS/<name>.png when that folder is given, so that it can be looked at.
   void Shot(const std::string& name) {
     const char* folder = std::getenv("GOLDLINK_SHOTS");

@@ -184,6 +184,33 @@ TEST_F(PointerRouterTest, KeysAndPressesCountForTheOneFrameInWhichTheyHappen) {
   EXPECT_EQ(input.TouchCount(), 0);
 }
 
+// The web view times its page by the app's pauses, and the socket tells the server whether the app is in
+// front.
+TEST_F(PointerRouterTest, FocusAndPauseHandlersHearEachChangeOnce) {
+  std::vector<std::string> heard;
+  subscriptions.push_back(
+      input.OnFocusChanged([&](bool focused) { heard.push_back(focused ? "front" : "behind"); }));
+  subscriptions.push_back(
+      input.OnPauseChanged([&](bool paused) { heard.push_back(paused ? "paused" : "resumed"); }));
+  input.Push(FocusInput{.focused = false});
+  input.Push(FocusInput{.focused = false});
+  input.Push(PauseInput{.paused = true});
+  StepFrames();
+  EXPECT_FALSE(input.HasFocus());
+  EXPECT_TRUE(input.IsPaused());
+  input.Push(PauseInput{.paused = true});
+  input.Push(PauseInput{.paused = false});
+  input.Push(FocusInput{.focused = true});
+  StepFrames();
+  EXPECT_THAT(heard, ElementsAre("behind", "paused", "resumed", "front"));
+  EXPECT_TRUE(input.HasFocus());
+
+  subscriptions.clear();
+  input.Push(PauseInput{.paused = true});
+  StepFrames();
+  EXPECT_EQ(heard.size(), 4u);
+}
+
 TEST_F(PointerRouterTest, WithMultiTouchOffASecondFingerIsIgnoredUntilItLifts) {
   SceneObject& root = Build(R"(
     <Node stretch="0">

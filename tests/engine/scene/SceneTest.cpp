@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/task/Scheduler.h"
+#include "engine/tween/Tweening.h"
+#include "engine/tween/Tweens.h"
 #include "tests/engine/support/EngineTest.h"
 
 namespace engine {
@@ -43,6 +45,8 @@ TEST_F(SceneTest, DestroyingAnObjectEndsEverythingThatItsComponentsLeftPending) 
   const Handle<Probe> probe = root->CreateChild("child").Add<Probe>(steps);
   probe->Life().Run(probe->NoteLater());
   probe->Life().Hold(signal.Connect([raw = probe.Get()] { raw->Note("signal"); }));
+  LocalMoveTo(probe->Object(), {5, 5}, 0.4f).OnComplete([raw = probe.Get()] { raw->Note("moved"); });
+  DelayedCall(probe->Life(), 0.3f, [raw = probe.Get()] { raw->Note("called"); });
   StepFrames();
 
   root->Destroy();
@@ -54,6 +58,7 @@ TEST_F(SceneTest, DestroyingAnObjectEndsEverythingThatItsComponentsLeftPending) 
   EXPECT_FALSE(root);
   EXPECT_THROW(probe->Note("dangling"), std::logic_error);
   EXPECT_EQ(engine.GetScheduler().PendingCount(), 0u);
+  EXPECT_EQ(engine.GetTweens().Count(), 0u);
 }
 
 TEST_F(SceneTest, HidingAnObjectStopsItsRoutinesButNotItsOtherTasks) {

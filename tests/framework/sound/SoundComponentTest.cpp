@@ -11,6 +11,7 @@
 #include "framework/resource/ResourceComponent.h"
 #include "framework/sound/SoundComponent.h"
 #include "tests/framework/support/FrameworkTest.h"
+#include "tests/framework/support/WaveFile.h"
 
 namespace framework {
 namespace {
@@ -20,25 +21,7 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
 
-/// Silence of 16-bit mono samples at 8 kHz.
-std::string Wave(double seconds) {
-  std::string bytes = "RIFF----WAVEfmt ";
-  const auto put = [&](std::uint32_t value, int size) {
-    for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>(value >> (8 * i) & 0xFF));
-  };
-  put(16, 4);
-  put(1, 2);
-  put(1, 2);
-  put(8000, 4);
-  put(16000, 4);
-  put(2, 2);
-  put(16, 2);
-  bytes += "data";
-  const auto size = static_cast<std::uint32_t>(16000 * seconds) & ~1u;
-  put(size, 4);
-  bytes.append(size, '\0');
-  return bytes;
-}
+using ::tests::Wave;
 
 class SoundComponentTest : public FrameworkTest {
  protected:

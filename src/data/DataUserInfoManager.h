@@ -1,0 +1,31 @@
+// Holds the player and the login state for the run. Nothing of it is kept on the device: the device login
+// fills it on every start, and a soft restart drops it.
+#pragma once
+
+#include <memory>
+
+#include "app/Singleton.h"
+#include "data/ConfigInfos.h"
+#include "data/UserInfos.h"
+
+namespace data {
+
+class DataUserInfoManager final : public app::Singleton<DataUserInfoManager> {
+ public:
+  UserInfos& User() { return *m_UserInfo; }
+  ConfigInfos& Config() { return *m_ConfigInfo; }
+
+  /// Drops both records; the soft restart destroys the manager instead.
+  void OnLeave();
+  void Destroy() override;
+
+  std::unique_ptr<UserInfos> m_UserInfo = std::make_unique<UserInfos>();
+  std::unique_ptr<ConfigInfos> m_ConfigInfo = std::make_unique<ConfigInfos>();
+
+ private:
+  friend class app::Singleton<DataUserInfoManager>;
+  /// Tells the per-user keys where the user id comes from.
+  DataUserInfoManager();
+};
+
+}  // namespace data

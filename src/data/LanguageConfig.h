@@ -1,0 +1,15 @@
+// A language as the language form could list it; the form reads the "Language" table's rows instead.
+#pragma once
+
+#include <string>
+
+namespace data {
+
+struct LanguageConfig {
+  int LanguageID = 0;
+  std::string LanguageName;
+  std::string CountryName;
+  std::string CountryIconPath;
+};
+
+}  // namespace data
