@@ -86,6 +86,11 @@ TEST_F(StartupConfigTest, TheEconomyCanBeChangedForOneBackend) {
   EXPECT_EQ(player.Call("login/user_level_info", params)["data"]["level_reward"]["num"].ToText(), "75");
   EXPECT_EQ(player.Call("webview/get_webview_config", params)["data"]["minigame_url"].AsString(), "u");
   EXPECT_EQ(player.Call("webview/get_webview_config", params)["data"]["effective_time"].AsInt(), 10);
+
+  for (const char* broken :
+       {R"({"level":{"rewardGold":"much"}})", R"({"cards":[10,"x"]})", R"({"wheel":null})"}) {
+    EXPECT_THROW(LocalBackend({.economy = core::Json::Parse(broken)}), core::JsonError) << broken;
+  }
 }
 
 TEST_F(StartupConfigTest, TheDayRollsOverAtMidnight) {
