@@ -31,6 +31,12 @@ core::Json PhonePublicBlock() {
   });
 }
 
+std::vector<std::string> MemberNames(const core::Json& object) {
+  std::vector<std::string> names;
+  for (const core::JsonMember& member : object.Members()) names.push_back(member.name);
+  return names;
+}
+
 std::string ApiClient::SignedBody(const core::Json& params) const {
   core::Json block = PhonePublicBlock();
   block.Set("sig", backend::Signature(block, params, m_Secret));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/Json.h"
 
@@ -9,6 +10,9 @@ namespace tests {
 
 /// The public block that a phone sends, `sig` still null.
 core::Json PhonePublicBlock();
+
+/// An object's member names in their order.
+std::vector<std::string> MemberNames(const core::Json& object);
 
 class ApiClient {
  public:

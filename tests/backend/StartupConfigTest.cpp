@@ -13,12 +13,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-std::vector<std::string> MemberNames(const core::Json& object) {
-  std::vector<std::string> names;
-  for (const core::JsonMember& member : object.Members()) names.push_back(member.name);
-  return names;
-}
-
 class StartupConfigTest : public ::testing::Test {
  protected:
   void SetUp() override { client.Login("device-1"); }
@@ -40,7 +34,7 @@ TEST_F(StartupConfigTest, TheLevelSettingsCarryThePlayersLevelStarsAndProps) {
     player.props = {{kHintProp, 4}};
   });
   const core::Json level = Data("login/user_level_info");
-  EXPECT_THAT(MemberNames(level),
+  EXPECT_THAT(tests::MemberNames(level),
               ElementsAre("level_reward", "user_level", "remaining_time_to_star", "combo_limit_time",
                           "resurrection_time", "button_existence_time", "game_over_ad_multiplier", "prop",
                           "star_count", "ad_prop", "weak_guidance", "interstitials_ad_start_level"));
@@ -52,13 +46,14 @@ TEST_F(StartupConfigTest, TheLevelSettingsCarryThePlayersLevelStarsAndProps) {
 
 TEST_F(StartupConfigTest, TheThreeConfigurationsComeFromTheEconomyAndThePlayer) {
   const core::Json invite = Data("invite/config");
-  EXPECT_THAT(MemberNames(invite), ElementsAre("highest_reward", "invitation_rewards", "invitation_rules",
-                                               "invite_friend", "share_url"));
+  EXPECT_THAT(tests::MemberNames(invite), ElementsAre("highest_reward", "invitation_rewards",
+                                                      "invitation_rules", "invite_friend", "share_url"));
   EXPECT_THAT(invite["share_url"].AsString(), HasSubstr("code=" + server.GetPlayer().inviteCode));
 
   const core::Json games = Data("webview/get_webview_config");
-  EXPECT_THAT(MemberNames(games), ElementsAre("effective_time", "minigame_config_list", "minigame_url"));
-  EXPECT_THAT(MemberNames(games["minigame_config_list"][0]),
+  EXPECT_THAT(tests::MemberNames(games),
+              ElementsAre("effective_time", "minigame_config_list", "minigame_url"));
+  EXPECT_THAT(tests::MemberNames(games["minigame_config_list"][0]),
               ElementsAre("reward_count", "reward_gold", "turn_around_time"));
 
   server.EditPlayer([](Player& player) {
@@ -66,14 +61,15 @@ TEST_F(StartupConfigTest, TheThreeConfigurationsComeFromTheEconomyAndThePlayer) 
     player.gold = 4200;
   });
   const core::Json withdraw = Data("withdrawal/config");
-  EXPECT_THAT(MemberNames(withdraw), ElementsAre("area_code", "checked_payout_type", "confirm_account",
-                                                 "exchange_rate", "payout_type_config", "withdraw_config",
-                                                 "current_get_gold", "document_type_config", "is_pop_ups"));
+  EXPECT_THAT(tests::MemberNames(withdraw),
+              ElementsAre("area_code", "checked_payout_type", "confirm_account", "exchange_rate",
+                          "payout_type_config", "withdraw_config", "current_get_gold", "document_type_config",
+                          "is_pop_ups"));
   EXPECT_EQ(withdraw["confirm_account"].Dump(),
             R"({"pagbank":null,"paypal":null,"eth":null,)"
             R"("pix":{"account_type":60,"account":"123.456.789-09","cpf_id":"12345678909"},"kyc":null})");
   EXPECT_EQ(withdraw["current_get_gold"].AsInt(), 4200);
-  EXPECT_THAT(MemberNames(withdraw["withdraw_config"][0]),
+  EXPECT_THAT(tests::MemberNames(withdraw["withdraw_config"][0]),
               ElementsAre("account_type_config", "currency_type", "id", "kyc_necessary", "level_infos"));
 }
 
