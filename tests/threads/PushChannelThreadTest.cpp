@@ -5,45 +5,23 @@
 #include <thread>
 #include <vector>
 
-#include <boost/asio.hpp>
 #include <gtest/gtest.h>
 
 #include "backend/LocalBackend.h"
-#include "backend/Signature.h"
 #include "core/Json.h"
+#include "tests/backend/support/BackendLogin.h"
 #include "tests/backend/support/SocketClient.h"
 
 namespace backend {
 namespace {
-
-namespace asio = boost::asio;
-
-/// Logs the device in over a connection of its own; answers the login's data.
-core::Json Login(int port, const std::string& device) {
-  const core::Json params = core::Json::Object({{"client_id", device}});
-  core::Json block = core::Json::Object({{"version", "1.0.0"}, {"lang", "en"}, {"sig", nullptr}});
-  block.Set("sig", Signature(block, params, Options().fallbackSecret));
-  const std::string body = core::Json::Object({{"public", block}, {"params", params}}).Dump();
-  asio::io_context io;
-  asio::ip::tcp::socket socket(io);
-  socket.connect({asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(port)});
-  const std::string request =
-      "POST /login/device_login HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
-      "Content-Type: application/json\r\nContent-Length: " +
-      std::to_string(body.size()) + "\r\n\r\n" + body;
-  asio::write(socket, asio::buffer(request));
-  std::string reply;
-  boost::system::error_code ended;
-  asio::read(socket, asio::dynamic_buffer(reply), ended);
-  return core::Json::Parse(reply.substr(reply.find("\r\n\r\n") + 4))["data"];
-}
 
 TEST(PushChannelThreadTest, SocketsBeatWhileTheTestPushesCutsAndStops) {
   LocalBackend server;
   constexpr int kPlayers = 3;
   constexpr int kBeats = 30;
   std::vector<core::Json> logins;
-  for (int i = 0; i < kPlayers; ++i) logins.push_back(Login(server.Port(), "device-" + std::to_string(i)));
+  for (int i = 0; i < kPlayers; ++i)
+    logins.push_back(tests::LoginOverHttp(server.Port(), "device-" + std::to_string(i)));
 
   std::atomic<int> answered = 0;
   std::vector<std::thread> players;
