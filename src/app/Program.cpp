@@ -6,6 +6,7 @@
 
 #include "app/NewBehaviourScript.h"
 #include "app/UGF.h"
+#include "app/GameRequestContext.h"
 #include "app/UGFExtension.h"
 #include "app/UpdateLocalizationLanguageComplate.h"
 #include "app/boot/BootViews.h"
@@ -43,6 +44,7 @@
 #include "services/VariablePoolComponent.h"
 #include "services/WebViewComponent.h"
 #include "ui/CommonForms.h"
+#include "ui/OnboardingForms.h"
 #include "ui/KitShowcase.h"
 #include "ui/UGuiGroupHelper.h"
 
@@ -84,6 +86,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Add<ui::UGuiGroupHelper, services::VariablePoolComponent>();
   boot::RegisterBootViews(registry);
   ui::RegisterCommonForms(registry);
+  ui::RegisterOnboardingForms(registry);
   registry.Add<MainThreadDispatcher>();
   registry.Add<TimerUtility>();
   registry.Add<UGF, UGFExtension, boot::BuiltinDataComponent, NewBehaviourScript,
@@ -131,6 +134,7 @@ Program::Program(core::Clock& clock, core::Random& random, ProgramOptions option
   core::Json config = m_Options.config;
   config.Merge(core::Json::Object({{"HttpUrl", core::Json::Object({{"ReleaseHttpUrl", backendUrl}})}}));
   boot::BuiltinDataComponent::SetConfigOverlay(std::move(config));
+  GameRequestContext::Install();
 
   m_Engine->GetTemplates().Load(std::string(kFirstScene))->Instantiate();
   core::Log::Info("Showing {0}.", kFirstScene);
