@@ -29,6 +29,11 @@ void TipsPopupForm::OnClose(bool isShutdown, const framework::UserData& userData
 
 void TipsPopupForm::UpdateText(std::shared_ptr<TextPromptParams> params) {
   if (!params) return;
+  // A text that replaces one on show gives the pill a small nudge, so that the change is seen.
+  if (tween.IsActive()) {
+    engine::KillTweensOf(*m_Pill, /*complete=*/true);
+    engine::PunchScale(*m_Pill, {kNudgeScale, kNudgeScale}, kNudgeSeconds, 4).SetRealTime();
+  }
   text_tips->SetLiteralText(params->content);
   text_tips->SetColor(params->color);
 

@@ -19,6 +19,8 @@ class TipsPopupForm final : public UGuiForm {
   static constexpr float kPopSeconds = 0.25f;
   static constexpr float kPopStartScale = 0.8f;
   static constexpr float kFadeOutSeconds = 0.25f;
+  static constexpr float kNudgeScale = 0.06f;
+  static constexpr float kNudgeSeconds = 0.25f;
 
   /// Shows the parameters' text in their colour and starts their time anew.
   void UpdateText(std::shared_ptr<TextPromptParams> params);

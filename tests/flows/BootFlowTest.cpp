@@ -120,6 +120,9 @@ class BootFlowTest : public ::testing::Test {
  protected:
   BootFlowTest() {
     core::Log::SetListener([this](core::LogLevel level, std::string_view line) {
+      // The reply router speaks of every reply that did not come through the game's request pipeline, as the
+      // version check's does not.
+      if (line.starts_with("WebRequestResponseStation OnWebRequestSuccess not found request params")) return;
       if (level >= core::LogLevel::Warning) logged.emplace_back(line);
     });
     platform::AddressOpener::SetCurrent(std::make_unique<RecordingOpener>(opened));
@@ -342,8 +345,15 @@ TEST_F(BootFlowTest, FourTransportFailuresShowTheRetryFormAndTwoSoftRestartsInAR
   EXPECT_TRUE(HandedOver());
   EXPECT_FALSE(RetryFormShown());
   EXPECT_EQ(backend->Requests(kVersionCheck).size(), 9u);
-  // Only the singletons of the run that ended were destroyed: the manager and the restart system.
-  EXPECT_EQ(CountLogged("Destroying singleton instance:"), 2) << testing::PrintToString(logged);
+  // Only the singletons of the run that ended were destroyed: the manager, the restart system, and the
+  // player data that the restart looked into for a push channel to cut.
+  std::vector<std::string> destroyed;
+  for (const std::string& line : logged) {
+    if (line.starts_with("Destroying singleton instance:")) destroyed.push_back(line);
+  }
+  EXPECT_THAT(destroyed, testing::ElementsAre("Destroying singleton instance: SingletonManager",
+                                              "Destroying singleton instance: RestartSystem",
+                                              "Destroying singleton instance: DataUserInfoManager"));
   EXPECT_EQ(SingletonManager::Instance().Count(), 1u);
 }
 

@@ -1,6 +1,7 @@
 #include "framework/data_table/DataTable.h"
 
 #include <stdexcept>
+#include <string>
 
 #include <fmt/core.h>
 
@@ -16,11 +17,12 @@ constexpr std::size_t kHeaderRows = 4;
 }  // namespace
 
 bool DataTableBase::ParseText(std::string_view json, const UserData& userData) {
+  std::size_t index = 0;  // of the row being read, so that a fault names its place
   try {
     const core::Json table = core::Json::Parse(json);
     if (!table.IsArray()) throw std::runtime_error("a data table must be one JSON array");
     const auto& rows = table.Items();
-    for (std::size_t index = kHeaderRows; index < rows.size(); ++index) {
+    for (index = kHeaderRows; index < rows.size(); ++index) {
       const std::string text = rows[index].Dump();
       auto row = MakeRow();
       if (!row->ParseText(text, userData)) {
@@ -31,7 +33,10 @@ bool DataTableBase::ParseText(std::string_view json, const UserData& userData) {
     }
     return true;
   } catch (const std::exception& exception) {
-    core::Log::Warning("Can not parse data table string with exception '{0}'.", exception.what());
+    const std::string problem =
+        index < kHeaderRows ? std::string(exception.what())
+                            : fmt::format("{0}, row {1}: {2}", m_FullName, index + 1, exception.what());
+    core::Log::Warning("Can not parse data table string with exception '{0}'.", problem);
     return false;
   }
 }

@@ -109,6 +109,10 @@ TEST_F(DataTableTest, ABadRowEndsTheReadingAndKeepsTheRowsBeforeIt) {
     EXPECT_EQ(fresh.Count(), 1u);
     EXPECT_EQ(fresh.GetRow(1)->assetName, "First");
     EXPECT_THAT(logged, HasSubstr(c.warning));
+    // A fault in a cell names the table and the row's place in the file, after the four header rows.
+    if (std::string_view(c.warning).starts_with("Can not parse data table")) {
+      EXPECT_THAT(logged, HasSubstr("DRForm, row 6: "));
+    }
   }
   EXPECT_FALSE(table.ParseText("not json"));
   EXPECT_FALSE(table.ParseText(R"({"rows":[]})"));
