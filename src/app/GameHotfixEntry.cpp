@@ -22,8 +22,9 @@ void GameHotfixEntry::Start() {
   core::Log::Info("The boot layer hands over to the game layer.");
   // The player data tells the per-user keys where the user id comes from, before any of them is formed.
   data::DataUserInfoManager::Instance();
-  UGF::Procedure().Initialize<ProcedurePreload, ProcedureLogin, ProcedureLoginAfterPreLoad, ProcedureChangeScene,
-                              ProcedureMain, ProcedureScoket, ProcedureSelectLanguage, ProcedurePrivacyPolicy>();
+  UGF::Procedure()
+      .Initialize<ProcedurePreload, ProcedureLogin, ProcedureLoginAfterPreLoad, ProcedureChangeScene,
+                  ProcedureMain, ProcedureScoket, ProcedureSelectLanguage, ProcedurePrivacyPolicy>();
   UGF::Procedure().Start<ProcedurePreload>();
 }
 

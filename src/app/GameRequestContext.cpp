@@ -24,10 +24,13 @@ constexpr const char* kNetworkType = "ReachableViaLocalAreaNetwork";
 
 }  // namespace
 
-void GameRequestContext::Install() { net::WebRequestExtension::SetContext(std::make_shared<GameRequestContext>()); }
+void GameRequestContext::Install() {
+  net::WebRequestExtension::SetContext(std::make_shared<GameRequestContext>());
+}
 
 std::string GameRequestContext::DeviceId() {
-  return net::WebUtility::RandomGenerateDeviceID(engine::Engine::Current().GetPreferences(), Constant::DeviceIDKey());
+  return net::WebUtility::RandomGenerateDeviceID(engine::Engine::Current().GetPreferences(),
+                                                 Constant::DeviceIDKey());
 }
 
 std::string GameRequestContext::BaseUrl() const {

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <string>
 
+#include "app/GameRequestContext.h"
 #include "app/NewBehaviourScript.h"
 #include "app/UGF.h"
-#include "app/GameRequestContext.h"
 #include "app/UGFExtension.h"
 #include "app/UpdateLocalizationLanguageComplate.h"
 #include "app/boot/BootViews.h"
@@ -44,8 +44,8 @@
 #include "services/VariablePoolComponent.h"
 #include "services/WebViewComponent.h"
 #include "ui/CommonForms.h"
-#include "ui/OnboardingForms.h"
 #include "ui/KitShowcase.h"
+#include "ui/OnboardingForms.h"
 #include "ui/UGuiGroupHelper.h"
 
 namespace app {

@@ -1,4 +1,5 @@
-// Cash-out: the amounts, the payout methods and the orders. Its start is the configuration, which start-up waits for.
+// Cash-out: the amounts, the payout methods and the orders. Its start is the configuration, which start-up
+// waits for.
 #pragma once
 
 #include <functional>

@@ -11,15 +11,14 @@ DataUserInfoManager::DataUserInfoManager() {
     const UserInfos* user = Instance().m_UserInfo.get();
     return user ? user->UserID : 0;
   });
-  const auto user = []() -> UserInfos* {
-    return HasInstance() ? Instance().m_UserInfo.get() : nullptr;
-  };
+  const auto user = []() -> UserInfos* { return HasInstance() ? Instance().m_UserInfo.get() : nullptr; };
   services::PlayerLink::Set({
       .userId = [user] { return user() ? user()->UserID : 0; },
       .isReviewed = [user] { return user() && user()->IsReviewed; },
-      .setReviewed = [user](bool reviewed) {
-        if (UserInfos* player = user()) player->IsReviewed = reviewed;
-      },
+      .setReviewed =
+          [user](bool reviewed) {
+            if (UserInfos* player = user()) player->IsReviewed = reviewed;
+          },
   });
 }
 

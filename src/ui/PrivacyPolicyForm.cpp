@@ -30,7 +30,8 @@ void PrivacyPolicyForm::OnOpen(const framework::UserData& userData) {
   text_privacy->SetText(Localize("User.button"));
   text_next->SetText(Localize("User.Confirm"));
   OnClickWhileOpen(*Privacy_button, [this] {
-    UIExtension::OpenUIForm(framework::Framework::Get<framework::UIComponent>(), UIFormId::UserRuleForm, this);
+    UIExtension::OpenUIForm(framework::Framework::Get<framework::UIComponent>(), UIFormId::UserRuleForm,
+                            this);
   });
   OnClickWhileOpen(*btn_next, [this] { Agree(); });
 

@@ -96,7 +96,8 @@ void SelectLanguageForm::OnNext() {
     Localization().ReadData(data::AssetUtility::GetDictionaryAsset(selectLanguageIndex, "Default", false),
                             app::Constant::AssetPriority::DictionaryAsset, this);
   }
-  if (UIExtension::HasUIForm(ui, UIFormId::MainForm)) UIExtension::OpenUIForm(ui, UIFormId::SettingForm, this);
+  if (UIExtension::HasUIForm(ui, UIFormId::MainForm))
+    UIExtension::OpenUIForm(ui, UIFormId::SettingForm, this);
 }
 
 void SelectLanguageForm::Complete() {

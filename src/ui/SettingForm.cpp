@@ -27,8 +27,12 @@ constexpr std::string_view kSoundGroup = "Sound";
 constexpr std::string_view kMusicGroup = "Music";
 constexpr int kClickSound = 1;
 
-framework::SoundComponent& Sound() { return framework::Framework::Get<framework::SoundComponent>(); }
-framework::UIComponent& UI() { return framework::Framework::Get<framework::UIComponent>(); }
+framework::SoundComponent& Sound() {
+  return framework::Framework::Get<framework::SoundComponent>();
+}
+framework::UIComponent& UI() {
+  return framework::Framework::Get<framework::UIComponent>();
+}
 
 }  // namespace
 

@@ -43,7 +43,8 @@ class StartupFlowTest : public ::testing::Test {
   StartupFlowTest() {
     core::Log::SetListener([this](core::LogLevel level, std::string_view line) {
       // The version check is the boot layer's own request, which the reply station does not know.
-      if (level >= core::LogLevel::Warning && line.find("not found request params") == std::string_view::npos) {
+      if (level >= core::LogLevel::Warning &&
+          line.find("not found request params") == std::string_view::npos) {
         logged.emplace_back(line);
       }
     });
@@ -92,7 +93,9 @@ class StartupFlowTest : public ::testing::Test {
     const char* folder = std::getenv("GOLDLINK_SHOTS");
     if (folder && *folder) Ok(fmt::format("shot {0}/{1}.png", folder, name));
   }
-  Json Settings() { return Json::Parse(core::ReadFile(std::filesystem::path(dataDir.Path()) / "settings.json")); }
+  Json Settings() {
+    return Json::Parse(core::ReadFile(std::filesystem::path(dataDir.Path()) / "settings.json"));
+  }
   bool RetryFormShown() {
     auto* requests = framework::Framework::Find<framework::WebRequestComponent>();
     return requests && requests->RetryForm().IsShown();

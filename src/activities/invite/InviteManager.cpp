@@ -9,9 +9,9 @@
 #include "core/Log.h"
 #include "core/Record.h"
 #include "data/DataUserInfoManager.h"
-#include "net/WebResponse.h"
 #include "framework/Framework.h"
 #include "framework/ui/UIComponent.h"
+#include "net/WebResponse.h"
 #include "ui/UIExtension.h"
 
 namespace activities {
@@ -20,7 +20,8 @@ void InviteManager::RequestInviteConfig(std::function<void(bool)> callback) {
   m_Request.End();
   const int userId = data::DataUserInfoManager::Instance().User().UserID;
   app::SendOneRequest<InviteConfigRequest>(
-      m_Request, {std::string(kPath), userId}, [this, callback = std::move(callback)](const app::OneRequestResult& result) {
+      m_Request, {std::string(kPath), userId},
+      [this, callback = std::move(callback)](const app::OneRequestResult& result) {
         bool accepted = false;
         if (result.delivered) {
           try {

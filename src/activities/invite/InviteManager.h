@@ -1,4 +1,5 @@
-// The invitations: the player's own code, the friends invited and what they earned. Its start is the configuration, which start-up waits for.
+// The invitations: the player's own code, the friends invited and what they earned. Its start is the
+// configuration, which start-up waits for.
 #pragma once
 
 #include <functional>

@@ -17,7 +17,8 @@ void WebViewController::RequestWebviewConfig(std::function<void(bool)> callback)
   m_Request.End();
   const int userId = data::DataUserInfoManager::Instance().User().UserID;
   app::SendOneRequest<WebViewConfigRequest>(
-      m_Request, {std::string(kPath), userId}, [this, callback = std::move(callback)](const app::OneRequestResult& result) {
+      m_Request, {std::string(kPath), userId},
+      [this, callback = std::move(callback)](const app::OneRequestResult& result) {
         bool accepted = false;
         if (result.delivered) {
           try {

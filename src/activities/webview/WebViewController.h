@@ -1,4 +1,5 @@
-// The mini-games in the web view: which games, their rewards and how many are left today. Its start is the configuration, which start-up waits for.
+// The mini-games in the web view: which games, their rewards and how many are left today. Its start is the
+// configuration, which start-up waits for.
 #pragma once
 
 #include <functional>

@@ -34,8 +34,8 @@ struct GameBaseConfigResultDataData {
 };
 BOOST_DESCRIBE_STRUCT(GameBaseConfigResultDataData, (),
                       (level_reward, user_level, remaining_time_to_star, combo_limit_time, resurrection_time,
-                       button_existence_time, game_over_ad_multiplier, prop, star_count, ad_prop, weak_guidance,
-                       interstitials_ad_start_level))
+                       button_existence_time, game_over_ad_multiplier, prop, star_count, ad_prop,
+                       weak_guidance, interstitials_ad_start_level))
 
 struct GameBaseConfigResultData {
   int code = 0;

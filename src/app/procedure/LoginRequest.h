@@ -55,15 +55,21 @@ struct UserData {
   bool is_pop_lucky_withdrawal = false;
 
   // What the game does not use may be left out.
-  static constexpr core::FieldNames kMayBeAbsent{"avatar_url", "gender", "balance", "login_type",
-                                                 "interstitial_ad", "register_user",
-                                                 "remaining_minigame_reward_count", "is_pop_lucky_withdrawal"};
+  static constexpr core::FieldNames kMayBeAbsent{"avatar_url",
+                                                 "gender",
+                                                 "balance",
+                                                 "login_type",
+                                                 "interstitial_ad",
+                                                 "register_user",
+                                                 "remaining_minigame_reward_count",
+                                                 "is_pop_lucky_withdrawal"};
 };
 BOOST_DESCRIBE_STRUCT(UserData, (),
-                      (avatar_url, balloon, gender, balance, gold, is_registered, is_today_login_first, login_type,
-                       wheel_left_count, token, user_id, username, ws, privacy_url, interstitial_ad, register_user,
-                       guide_info, invite_code, is_invite_bind, remaining_time, remaining_minigame_reward_count,
-                       user_card, is_pop_ups, is_pop_lucky_withdrawal))
+                      (avatar_url, balloon, gender, balance, gold, is_registered, is_today_login_first,
+                       login_type, wheel_left_count, token, user_id, username, ws, privacy_url,
+                       interstitial_ad, register_user, guide_info, invite_code, is_invite_bind,
+                       remaining_time, remaining_minigame_reward_count, user_card, is_pop_ups,
+                       is_pop_lucky_withdrawal))
 
 struct LoginResultData {
   int code = 0;

@@ -52,8 +52,8 @@ void ProcedureChangeScene::OnEnter(framework::StateMachine& owner) {
     ShowStartupDeadEnd("the scene has no row");
     return;
   }
-  UGF::Scene().LoadScene(data::AssetUtility::GetSceneAsset(row->AssetName), Constant::AssetPriority::SceneAsset,
-                         this);
+  UGF::Scene().LoadScene(data::AssetUtility::GetSceneAsset(row->AssetName),
+                         Constant::AssetPriority::SceneAsset, this);
   m_BackgroundMusicId = row->BackgroundMusicId;
 }
 

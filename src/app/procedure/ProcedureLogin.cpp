@@ -41,21 +41,23 @@ void ProcedureLogin::OnEnter(framework::StateMachine& /*owner*/) {
   if (boot::UIInitForm* view = boot::UIInitForm::Instance()) view->OpenLoadingForm(true);
   Listen<net::InternalWebRequestSuccessEventArgs>(
       [this](const net::InternalWebRequestSuccessEventArgs& event) { OnLoginReply(event); });
-  Listen<net::InternalWebRequestFailureEventArgs>([this](const net::InternalWebRequestFailureEventArgs& event) {
-    if (event.UserData != this) return;
-    core::Log::Warning("login failure, error message is '{0}'.", event.ErrorMessage);
-  });
+  Listen<net::InternalWebRequestFailureEventArgs>(
+      [this](const net::InternalWebRequestFailureEventArgs& event) {
+        if (event.UserData != this) return;
+        core::Log::Warning("login failure, error message is '{0}'.", event.ErrorMessage);
+      });
   RequestLogin();
   Describe(UGF::Localization().GetString("tips.request"));
 }
 
-void ProcedureLogin::OnUpdate(framework::StateMachine& owner, float /*elapseSeconds*/, float /*realElapseSeconds*/) {
+void ProcedureLogin::OnUpdate(framework::StateMachine& owner, float /*elapseSeconds*/,
+                              float /*realElapseSeconds*/) {
   if (isLogin) owner.ChangeState<ProcedureScoket>();
 }
 
 void ProcedureLogin::RequestLogin() {
-  const std::string deviceId = net::WebUtility::RandomGenerateDeviceID(engine::Engine::Current().GetPreferences(),
-                                                                       Constant::DeviceIDKey());
+  const std::string deviceId = net::WebUtility::RandomGenerateDeviceID(
+      engine::Engine::Current().GetPreferences(), Constant::DeviceIDKey());
   std::vector<std::any> args{std::string(kPath), deviceId};
   WhileCurrent().Run(SendLogin(std::move(args), this));
 }

@@ -37,11 +37,12 @@ engine::Task<> SendGameBaseConfig(std::vector<std::any> args, ProcedureLoginAfte
 void ProcedureLoginAfterPreLoad::OnEnter(framework::StateMachine& /*owner*/) {
   Listen<net::InternalWebRequestSuccessEventArgs>(
       [this](const net::InternalWebRequestSuccessEventArgs& event) { OnGameBaseConfigReply(event); });
-  Listen<net::InternalWebRequestFailureEventArgs>([this](const net::InternalWebRequestFailureEventArgs& event) {
-    if (event.UserData != this) return;
-    core::Log::Error("Web request uri {0} failure, error message is '{1}'.", event.WebRequestUri,
-                     event.ErrorMessage);
-  });
+  Listen<net::InternalWebRequestFailureEventArgs>(
+      [this](const net::InternalWebRequestFailureEventArgs& event) {
+        if (event.UserData != this) return;
+        core::Log::Error("Web request uri {0} failure, error message is '{1}'.", event.WebRequestUri,
+                         event.ErrorMessage);
+      });
   m_LoadedFlag.clear();
   RequestGameBaseConfig();
 
@@ -70,7 +71,8 @@ void ProcedureLoginAfterPreLoad::OnUpdate(framework::StateMachine& owner, float 
 void ProcedureLoginAfterPreLoad::RequestGameBaseConfig() {
   const std::string key(Constant::GameBaseConfigRequest);
   m_LoadedFlag.try_emplace(key, false);
-  std::vector<std::any> args{std::string(kLevelInfoPath), data::DataUserInfoManager::Instance().User().UserID};
+  std::vector<std::any> args{std::string(kLevelInfoPath),
+                             data::DataUserInfoManager::Instance().User().UserID};
   WhileCurrent().Run(SendGameBaseConfig(std::move(args), this, &m_GameBaseConfigSerialid));
 }
 

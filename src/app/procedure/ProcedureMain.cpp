@@ -37,8 +37,8 @@ bool HasLayout(int uiFormId) {
   const data::DRUIForm* row = UGF::DataTable().GetRow<data::DRUIForm>(uiFormId);
   if (!row) return false;
   try {
-    return engine::Engine::Current().GetAssets().LoadText(data::AssetUtility::GetUIFormAsset(row->AssetName)) !=
-           nullptr;
+    return engine::Engine::Current().GetAssets().LoadText(
+               data::AssetUtility::GetUIFormAsset(row->AssetName)) != nullptr;
   } catch (const std::exception&) {
     return false;
   }
@@ -65,8 +65,9 @@ void ProcedureMain::OnUpdate(framework::StateMachine& /*owner*/, float /*elapseS
   data::UserInfos& user = data::DataUserInfoManager::Instance().User();
   if (!m_IsCountDownNextDay && user.ReMainingTime > 0) {
     if (!m_CountDownNextDayTimer) m_CountDownNextDayTimer = TimerUtility::CreateTimer(kDayTimerName);
-    m_CountDownNextDayTimer->StartTiming(user.ReMainingTime, true, [this] { OnCountDownNextDay(); }, {},
-                                         /*isRepeate=*/false, /*isIgnoreTimeScale=*/true, /*isDestory=*/true);
+    m_CountDownNextDayTimer->StartTiming(
+        user.ReMainingTime, true, [this] { OnCountDownNextDay(); }, {},
+        /*isRepeate=*/false, /*isIgnoreTimeScale=*/true, /*isDestory=*/true);
     m_IsCountDownNextDay = true;
   }
   OpenFirstScreen();
@@ -85,7 +86,8 @@ void ProcedureMain::OpenFirstScreen() {
 
 bool ProcedureMain::OpenOrStandIn(int uiFormId, bool withProcedure) {
   if (HasLayout(uiFormId)) {
-    ui::UIExtension::OpenUIForm(UGF::UI(), uiFormId, withProcedure ? framework::UserData(this) : framework::UserData());
+    ui::UIExtension::OpenUIForm(UGF::UI(), uiFormId,
+                                withProcedure ? framework::UserData(this) : framework::UserData());
     return true;
   }
   if (!m_StandIn) {
@@ -124,7 +126,8 @@ void ProcedureMain::OnWebSocketPush(const net::WebScoketBroadcastEventArgs& even
       try {
         user.UpdateUserCoin(core::Decimal(amount->AsInt()));
       } catch (const std::exception& error) {
-        core::Log::Warning("A gold push with an amount that is no whole number is skipped: {0}", error.what());
+        core::Log::Warning("A gold push with an amount that is no whole number is skipped: {0}",
+                           error.what());
       }
       break;
     }
@@ -141,8 +144,7 @@ void ProcedureMain::OnWebSocketPush(const net::WebScoketBroadcastEventArgs& even
       UGF::Event().Fire(this, GlobalNotifyCheckLuckyWithdrawEventArgs::Create(display->AsBool()));
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 

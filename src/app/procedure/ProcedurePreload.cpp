@@ -112,7 +112,9 @@ void ProcedurePreload::LoadExtension() {
         objectTemplate->Instantiate();
         m_LoadedFlag[assetName] = true;
       },
-      [](const std::string& /*errorMessage*/) { ShowStartupDeadEnd("the object of the app's services did not load"); });
+      [](const std::string& /*errorMessage*/) {
+        ShowStartupDeadEnd("the object of the app's services did not load");
+      });
 }
 
 void ProcedurePreload::Done(const std::string& key) {

@@ -27,7 +27,8 @@ void ProcedureScoket::OnEnter(framework::StateMachine& /*owner*/) {
   m_WebSocket->Connect();
 }
 
-void ProcedureScoket::OnUpdate(framework::StateMachine& owner, float /*elapseSeconds*/, float realElapseSeconds) {
+void ProcedureScoket::OnUpdate(framework::StateMachine& owner, float /*elapseSeconds*/,
+                               float realElapseSeconds) {
   if (!m_WebSocket->IsOpen()) {
     m_WaitedSeconds += realElapseSeconds;
     if (m_WaitedSeconds > kOpenPatienceSeconds) ShowStartupDeadEnd("the push channel does not open");

@@ -25,7 +25,8 @@ void ProcedureSelectLanguage::OnEnter(framework::StateMachine& owner) {
   }
   ui::UIExtension::OpenUIForm(UGF::UI(), ui::UIFormId::SelectLanguageForm, this);
   if (platform::Platform::IsInstalled()) {
-    platform::Platform::Attribution().TrackEvent(platform::AttributionEvent(std::string(Constant::AttributionLanguageToken)));
+    platform::Platform::Attribution().TrackEvent(
+        platform::AttributionEvent(std::string(Constant::AttributionLanguageToken)));
   }
 }
 

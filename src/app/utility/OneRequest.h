@@ -46,9 +46,10 @@ void SendOneRequest(engine::Lifetime& owner, std::vector<std::any> args,
       [marker, finish](const net::InternalWebRequestFailureEventArgs& event) {
         if (event.UserData == marker.get()) finish({false, event.ErrorMessage});
       }));
-  owner.Run([](std::vector<std::any> values, std::shared_ptr<detail::OneRequestMarker> key) -> engine::Task<> {
-    co_await net::WebRequestExtension::Request<Descriptor>(std::move(values), key.get());
-  }(std::move(args), marker));
+  owner.Run(
+      [](std::vector<std::any> values, std::shared_ptr<detail::OneRequestMarker> key) -> engine::Task<> {
+        co_await net::WebRequestExtension::Request<Descriptor>(std::move(values), key.get());
+      }(std::move(args), marker));
 }
 
 }  // namespace app
