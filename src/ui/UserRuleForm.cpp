@@ -14,6 +14,7 @@ namespace ui {
 void UserRuleForm::OnInit(const framework::UserData& userData) {
   UGuiForm::OnInit(userData);
   info = Object().At("info");
+  title = Object().Get<engine::Text>("info/title");
   content = Object().Get<engine::Text>("info/ScrollView/Viewport/Content");
   btn_close = Object().Get<engine::Button>("info/btn_close");
   mask = Object().Get<engine::Image>("mask");
@@ -21,6 +22,7 @@ void UserRuleForm::OnInit(const framework::UserData& userData) {
 
 void UserRuleForm::OnOpen(const framework::UserData& userData) {
   UGuiForm::OnOpen(userData);
+  title->SetText(Localize("User.Sec.Title"));
   content->SetText(Localize("User.Sec.Content"));
   WhileOpen(btn_close->OnClick([this] { Leave(true); }));
 

@@ -25,6 +25,7 @@ class UserRuleForm final : public UGuiForm {
   void Leave(bool withSound);
 
   engine::Handle<engine::SceneObject> info;
+  engine::Handle<engine::Text> title;
   engine::Handle<engine::Text> content;
   engine::Handle<engine::Button> btn_close;
   engine::Handle<engine::Image> mask;
