@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/GameRequestContext.h"
 #include "app/NewBehaviourScript.h"
 #include "app/UGF.h"
 #include "app/UGFExtension.h"
@@ -46,6 +47,7 @@
 #include "services/WebViewComponent.h"
 #include "ui/CommonForms.h"
 #include "ui/KitShowcase.h"
+#include "ui/OnboardingForms.h"
 #include "ui/UGuiGroupHelper.h"
 
 namespace app {
@@ -86,6 +88,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Add<ui::UGuiGroupHelper, services::VariablePoolComponent>();
   boot::RegisterBootViews(registry);
   ui::RegisterCommonForms(registry);
+  ui::RegisterOnboardingForms(registry);
   registry.Add<MainThreadDispatcher>();
   registry.Add<TimerUtility>();
   registry.Add<UGF, UGFExtension, boot::BuiltinDataComponent, NewBehaviourScript,
@@ -134,6 +137,7 @@ Program::Program(core::Clock& clock, core::Random& random, ProgramOptions option
   core::Json config = m_Options.config;
   config.Merge(core::Json::Object({{"HttpUrl", core::Json::Object({{"ReleaseHttpUrl", backendUrl}})}}));
   boot::BuiltinDataComponent::SetConfigOverlay(std::move(config));
+  GameRequestContext::Install();
 
   m_Engine->GetTemplates().Load(std::string(kFirstScene))->Instantiate();
   core::Log::Info("Showing {0}.", kFirstScene);
