@@ -112,6 +112,7 @@ TEST_F(PushChannelTest, HeartbeatsAreAnsweredAndABadTokenOrMessageIsNot) {
   EXPECT_EQ(refused["data"]["secret_key"].IsNull(), true);
   EXPECT_EQ(server.SocketCount(), 0);
   EXPECT_EQ(server.SocketMessages().size(), 4u);
+  EXPECT_ANY_THROW(tests::SocketClient(server.Port(), "/elsewhere")) << "sockets are at /socket alone";
 }
 
 TEST_F(PushChannelTest, APushReachesThePlayersSocketsAndNoOneElses) {
