@@ -13,6 +13,12 @@ const std::map<std::string, PathFunction, std::less<>>& SignedPaths() {
       {"feature/report", FeatureReport},
       {"user/gps_adid_report", AdvertisingIdReport},
       {"card/collection", CardCollection},
+      {"task/daily_task_info", DailyTaskInfo},
+      {"task/daily_task_award", DailyTaskAward},
+      {"task/daily_box_award", DailyBoxAward},
+      {"invite/user_info", InviteUserInfo},
+      {"invite/accept_invite", AcceptInvite},
+      {"invite/on_the_way", InviteOnTheWay},
   };
   return paths;
 }

@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "backend/Player.h"
 #include "core/Json.h"
@@ -25,10 +27,18 @@ class WrongParams : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// A notice for a player's push channel, sent once the request has landed.
+struct ApiPush {
+  int userId = 0;
+  int notifyType = 0;
+  core::Json extraParams;
+};
+
 struct ApiReply {
   int code = 0;
   core::Json data;
   std::string msg;
+  std::vector<ApiPush> pushes;
 };
 
 struct ApiCall {
@@ -36,6 +46,8 @@ struct ApiCall {
   Player& player;
   std::int64_t now = 0;
   const core::Json& economy;
+  /// The other players, for a path that touches two; saved with the request.
+  PlayerStore* store = nullptr;
 };
 
 using PathFunction = std::function<ApiReply(ApiCall& call)>;
@@ -59,6 +71,18 @@ ApiReply WithdrawConfig(ApiCall& call);
 ApiReply FeatureReport(ApiCall& call);
 ApiReply AdvertisingIdReport(ApiCall& call);
 ApiReply CardCollection(ApiCall& call);
+
+ApiReply DailyTaskInfo(ApiCall& call);
+ApiReply DailyTaskAward(ApiCall& call);
+ApiReply DailyBoxAward(ApiCall& call);
+
+ApiReply InviteUserInfo(ApiCall& call);
+ApiReply AcceptInvite(ApiCall& call);
+ApiReply InviteOnTheWay(ApiCall& call);
+/// The player enters the inviter's code: both change, and the inviter is credited. Answers why it is
+/// refused, or none.
+std::optional<std::string> BindInvitation(Player& player, Player& inviter, std::int64_t now,
+                                          const core::Json& economy);
 
 struct LoginSetting {
   std::int64_t now = 0;
