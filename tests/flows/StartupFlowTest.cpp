@@ -14,6 +14,7 @@
 #include "app/SingletonManager.h"
 #include "app/UGF.h"
 #include "app/boot/UIInitForm.h"
+#include "app/events/NotifyRefreshAcrossDays.h"
 #include "backend/LocalBackend.h"
 #include "core/File.h"
 #include "core/Json.h"
@@ -22,6 +23,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/World.h"
 #include "framework/Framework.h"
+#include "framework/event/EventComponent.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/web_request/WebRequestComponent.h"
 #include "tests/support/TempDir.h"
@@ -128,6 +130,12 @@ class StartupFlowTest : public ::testing::Test {
     EXPECT_EQ(Procedure(), "ProcedurePrivacyPolicy");
   }
 
+  /// A device that has chosen its language and agreed before.
+  void Returning() {
+    core::WriteFileAtomically(std::filesystem::path(dataDir.Path()) / "settings.json",
+                              R"({"Setting.Language":"English","PrivacyPolicy0":true})");
+  }
+
   tests::TempDir dataDir;
   tests::TempDir backendDir;
   std::vector<std::string> logged;
@@ -166,6 +174,72 @@ TEST_F(StartupFlowTest, TheFirstRunChoosesTheLanguageLogsInOpensTheChannelAndAsk
   EXPECT_EQ(backend->Requests(kLogin).size(), 2u);
   EXPECT_TRUE(StandInShown());
   EXPECT_THAT(logged, ::testing::IsEmpty());
+}
+
+TEST_F(StartupFlowTest, ARefusedLoginKeepsItsMessageReadableAndTheRetryFormStartsAnew) {
+  Returning();
+  backend->Refuse(kLogin, 5002, "This device is blocked.");
+  Start();
+  Ok("step 3");
+  EXPECT_EQ(Procedure(), "ProcedureLogin");
+  EXPECT_TRUE(RetryFormShown());
+  EXPECT_THAT(Texts(), HasSubstr("This device is blocked."));
+  EXPECT_TRUE(Logged("error code 5002, error message is 'This device is blocked.'."));
+  Shot("startup-refused-login-en");
+
+  backend->ClearFaults();
+  Ok(std::string("tap ") + kRetryButton);
+  ASSERT_TRUE(ReachProcedure("ProcedureMain"));
+  EXPECT_FALSE(RetryFormShown());
+}
+
+TEST_F(StartupFlowTest, TheBackendsLoginAgainCodeSendsTheLoginAgainAtOnce) {
+  Returning();
+  backend->Refuse(kLogin, 61008, "Please log in again.", 3);
+  Start();
+  ASSERT_TRUE(ReachProcedure("ProcedureMain"));
+  EXPECT_EQ(backend->Requests(kLogin).size(), 4u);
+  EXPECT_FALSE(RetryFormShown());
+}
+
+TEST_F(StartupFlowTest, RefusedLevelSettingsAreAskedAgainButARefusedConfigurationIsADeadEnd) {
+  Returning();
+  backend->Refuse(kLevelInfo, 5003, "Busy.", 2);
+  backend->Refuse("withdrawal/config", 7001, "Cash-out is closed for now.");
+  Start();
+  ASSERT_TRUE(ReachProcedure("ProcedureLoginAfterPreLoad"));
+  Ok("step 3");
+  EXPECT_EQ(backend->Requests(kLevelInfo).size(), 3u);
+  EXPECT_TRUE(Logged("获取关卡信息失败,重新获取"));
+  EXPECT_EQ(Procedure(), "ProcedureLoginAfterPreLoad");
+  EXPECT_TRUE(RetryFormShown());
+  EXPECT_THAT(Texts(), HasSubstr("Cash-out is closed for now."));
+
+  backend->ClearFaults();
+  Ok(std::string("tap ") + kRetryButton);
+  ASSERT_TRUE(ReachProcedure("ProcedureMain"));
+}
+
+TEST_F(StartupFlowTest, TheMainProcedureCreditsAGoldPushAndRollsTheDayOverOnce) {
+  Returning();
+  backend->SetSecondsLeftToday(5);
+  Start();
+  ASSERT_TRUE(ReachProcedure("ProcedureMain"));
+  int rollovers = 0;
+  auto heard = UGF::Event().Subscribe<NotifyRefreshAcrossDays>([&] { ++rollovers; });
+  const data::UserInfos& user = data::DataUserInfoManager::Instance().User();
+  const core::Decimal before = user.GoldRewards.num;
+
+  backend->Push(1, Json::Object({{"award_amount", 250}}));
+  backend->Push(2, Json::Object({{"award_amount", 999}}));
+  Ok("step 1");
+  EXPECT_EQ(user.GoldRewards.num, before + core::Decimal(250));
+
+  Ok("step 5");
+  EXPECT_EQ(rollovers, 1);
+  EXPECT_EQ(user.ReMainingTime, 0);
+  Ok("step 6");
+  EXPECT_EQ(rollovers, 1);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "net/WebUtility.h"
 #include "platform/Platform.h"
 #include "services/InterstitialAdsManager.h"
+#include "services/ReportComponent.h"
 
 namespace app {
 namespace {
@@ -48,6 +49,7 @@ void ProcedureLogin::OnEnter(framework::StateMachine& /*owner*/) {
       });
   RequestLogin();
   Describe(UGF::Localization().GetString("tips.request"));
+  services::ReportComponent::HttpReportInitialize();
 }
 
 void ProcedureLogin::OnUpdate(framework::StateMachine& owner, float /*elapseSeconds*/,
@@ -80,7 +82,7 @@ void ProcedureLogin::OnLoginReply(const net::InternalWebRequestSuccessEventArgs&
   if (reply.code != 0 || !reply.data) {
     Describe(reply.msg);
     core::Log::Warning("error code {0}, error message is '{1}'.", reply.code, reply.msg);
-    ShowStartupDeadEnd("the login was refused");
+    ShowStartupDeadEnd("the login was refused", reply.msg);
     return;
   }
   const UserData& user = *reply.data;
