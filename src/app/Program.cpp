@@ -34,6 +34,8 @@
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "framework/sound/SoundComponent.h"
+#include "net/GameRequestContext.h"
+#include "net/WebRequestExtension.h"
 #include "net/WebRequestResponseStation.h"
 #include "platform/desktop/DesktopAdMediation.h"
 #include "platform/desktop/DesktopJavaBridge.h"
@@ -124,6 +126,7 @@ Program::Program(core::Clock& clock, core::Random& random, ProgramOptions option
     }
   });
   platform::Platform::Install(std::move(desktop.ports));
+  net::WebRequestExtension::SetContext(std::make_shared<net::GameRequestContext>(clock));
 
   std::string backendUrl = m_Options.backendUrl;
   if (backendUrl.empty()) {
@@ -144,6 +147,7 @@ Program::~Program() {
   framework::Framework::Shutdown(framework::ShutdownType::Quit);
   m_Engine.reset();
   platform::Platform::Uninstall();
+  net::WebRequestExtension::SetContext(nullptr);
   m_Backend.reset();
 }
 
