@@ -11,7 +11,6 @@
 #include <gmock/gmock.h>
 
 #include "app/Program.h"
-#include "app/SingletonManager.h"
 #include "app/UGF.h"
 #include "app/boot/UIInitForm.h"
 #include "app/events/NotifyRefreshAcrossDays.h"
@@ -58,10 +57,9 @@ class StartupFlowTest : public ::testing::Test {
     core::Log::SetListener({});
   }
 
-  /// A new process on the same device: nothing of the last run's singletons is left.
+  /// A new run on the same device.
   void Start() {
     driver.reset();
-    SingletonManager::Instance().DestroyAll();
     logged.clear();
     framework::Framework::Options().resourceMode = framework::ResourceMode::Package;
     ProgramOptions options;
