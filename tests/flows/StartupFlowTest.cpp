@@ -15,6 +15,7 @@
 #include "app/boot/UIInitForm.h"
 #include "app/events/NotifyRefreshAcrossDays.h"
 #include "backend/LocalBackend.h"
+#include "backend/Player.h"
 #include "core/File.h"
 #include "core/Json.h"
 #include "core/Log.h"
@@ -43,6 +44,7 @@ class StartupFlowTest : public ::testing::Test {
  protected:
   StartupFlowTest() {
     core::Log::SetListener([this](core::LogLevel level, std::string_view line) {
+      all.emplace_back(line);
       // The version check is the boot layer's own request, which the reply station does not know.
       if (level >= core::LogLevel::Warning &&
           line.find("not found request params") == std::string_view::npos) {
@@ -61,6 +63,7 @@ class StartupFlowTest : public ::testing::Test {
   void Start() {
     driver.reset();
     logged.clear();
+    all.clear();
     framework::Framework::Options().resourceMode = framework::ResourceMode::Package;
     ProgramOptions options;
     options.dataDir = dataDir.Path();
@@ -109,8 +112,8 @@ class StartupFlowTest : public ::testing::Test {
   }
   /// Every visible text, as the driver lists them.
   std::string Texts() { return Ok("texts").Dump(); }
-  bool Logged(const std::string& part) {
-    for (const std::string& line : logged) {
+  bool Logged(const std::string& part, bool anyLevel = false) {
+    for (const std::string& line : anyLevel ? all : logged) {
       if (line.find(part) != std::string::npos) return true;
     }
     return false;
@@ -122,6 +125,9 @@ class StartupFlowTest : public ::testing::Test {
     Ok("wait SelectLanguageForm");
     EXPECT_EQ(Procedure(), "ProcedureSelectLanguage");
     EXPECT_TRUE(backend->Requests(kLogin).empty());  // nobody logs in before the language is chosen
+    Ok("back");                                      // the first run cannot go on without a language
+    Ok("step 0.5");
+    EXPECT_THAT(Forms(), ::testing::ElementsAre("SelectLanguageForm"));
     Ok("tap SelectLanguageForm/MainUI/Languagepoint/" + flag);
     Ok("tap SelectLanguageForm/MainUI/ok");
     Ok("wait PrivacyPolicyForm");
@@ -136,7 +142,8 @@ class StartupFlowTest : public ::testing::Test {
 
   tests::TempDir dataDir;
   tests::TempDir backendDir;
-  std::vector<std::string> logged;
+  std::vector<std::string> logged;  ///< Warnings and errors.
+  std::vector<std::string> all;
   std::unique_ptr<backend::LocalBackend> backend;
   std::unique_ptr<driver::Driver> driver;
 };
@@ -148,7 +155,12 @@ TEST_F(StartupFlowTest, TheFirstRunChoosesTheLanguageLogsInOpensTheChannelAndAsk
   EXPECT_EQ(Json::Parse(backend->Requests(kLogin)[0].body)["public"]["lang"].AsString(), "pt");
   EXPECT_EQ(backend->SocketCount(), 1);
   const data::UserInfos& user = data::DataUserInfoManager::Instance().User();
-  EXPECT_EQ(user.UserID, backend->GetPlayer().id);
+  const backend::Player player = backend->GetPlayer();
+  EXPECT_EQ(user.UserID, player.id);
+  EXPECT_EQ(user.UserName, player.name);
+  EXPECT_EQ(user.InviteCode, player.inviteCode);
+  EXPECT_FALSE(user.IsGuideDone(data::UserInfos::kFirstLevelGuide));
+  EXPECT_TRUE(Logged("Attribution event t5wpn3", true));  // a new player registers once
   EXPECT_TRUE(data::DataUserInfoManager::Instance().Config().Token);
   EXPECT_FALSE(Settings().Has("PrivacyPolicy0"));
 
@@ -170,6 +182,8 @@ TEST_F(StartupFlowTest, TheFirstRunChoosesTheLanguageLogsInOpensTheChannelAndAsk
   Ok("step 2");
   EXPECT_EQ(data::DataUserInfoManager::Instance().User().UserID, userId);
   EXPECT_EQ(backend->Requests(kLogin).size(), 2u);
+  EXPECT_FALSE(Logged("Attribution event t5wpn3", true));
+  EXPECT_FALSE(Logged("Attribution event q9ebj6", true));  // nor is the language asked for again
   EXPECT_TRUE(StandInShown());
   EXPECT_THAT(logged, ::testing::IsEmpty());
 }
@@ -189,6 +203,21 @@ TEST_F(StartupFlowTest, ARefusedLoginKeepsItsMessageReadableAndTheRetryFormStart
   Ok(std::string("tap ") + kRetryButton);
   ASSERT_TRUE(ReachProcedure("ProcedureMain"));
   EXPECT_FALSE(RetryFormShown());
+}
+
+TEST_F(StartupFlowTest, APushChannelThatNeverOpensEndsInTheRetryForm) {
+  Returning();
+  backend->Rewrite(kLogin, [](Json& reply) {
+    Json* data = reply.Find("data");
+    if (data) data->Set("ws", "ws://127.0.0.1:9/nowhere");
+  });
+  Start();
+  ASSERT_TRUE(ReachProcedure("ProcedureScoket"));
+  Ok("step 30");
+  EXPECT_FALSE(RetryFormShown());  // the client's own attempts come first
+  Ok("step 15");
+  EXPECT_EQ(Procedure(), "ProcedureScoket");
+  EXPECT_TRUE(RetryFormShown());
 }
 
 TEST_F(StartupFlowTest, TheBackendsLoginAgainCodeSendsTheLoginAgainAtOnce) {
