@@ -13,6 +13,7 @@
 #include "app/Program.h"
 #include "app/UGF.h"
 #include "app/boot/UIInitForm.h"
+#include "app/events/GlobalNotifyCheckLuckyWithdrawEventArgs.h"
 #include "app/events/NotifyRefreshAcrossDays.h"
 #include "backend/LocalBackend.h"
 #include "backend/Player.h"
@@ -257,10 +258,22 @@ TEST_F(StartupFlowTest, TheMainProcedureCreditsAGoldPushAndRollsTheDayOverOnce) 
   const data::UserInfos& user = data::DataUserInfoManager::Instance().User();
   const core::Decimal before = user.GoldRewards.num;
 
+  std::vector<bool> offers;
+  auto offered = UGF::Event().Subscribe<GlobalNotifyCheckLuckyWithdrawEventArgs>(
+      [&](const GlobalNotifyCheckLuckyWithdrawEventArgs& event) {
+        if (const bool* shown = event.userData.As<bool>()) offers.push_back(*shown);
+      });
+  data::DataUserInfoManager::Instance().User().SetInviteWithdrawAmount({10001, core::Decimal("2.00"), 1});
+
   backend->Push(1, Json::Object({{"award_amount", 250}}));
   backend->Push(2, Json::Object({{"award_amount", 999}}));
+  backend->Push(1, Json::Object({{"award_amount", "250"}}));  // not a number: not acted on
+  backend->Push(3, Json::Object({{"banknote", "1.50"}}));
+  backend->Push(6, Json::Object({{"is_display", true}}));
   Ok("step 1");
   EXPECT_EQ(user.GoldRewards.num, before + core::Decimal(250));
+  EXPECT_EQ(user.InviteWithdrawAmount->num.ToString(), "3.50");
+  EXPECT_THAT(offers, ::testing::ElementsAre(true));
 
   Ok("step 5");
   EXPECT_EQ(rollovers, 1);

@@ -3,12 +3,14 @@
 #include <exception>
 #include <string>
 
+#include "activities/webview/WebViewController.h"
 #include "app/Constant.h"
 #include "app/UGF.h"
 #include "app/boot/UIInitForm.h"
 #include "app/procedure/LoginRequest.h"
 #include "app/procedure/ProcedureScoket.h"
 #include "app/procedure/StartupDeadEnd.h"
+#include "cashout/LuckyWithdrawController.h"
 #include "core/Log.h"
 #include "core/Record.h"
 #include "data/DataActivityInfoManager.h"
@@ -113,7 +115,8 @@ void ProcedureLogin::Distribute(const UserData& user) {
   activities.m_cardInfo->InitCardInfo(user.user_card);
   player.SetReMainingTime(user.remaining_time);
   player.SetReviewed(user.is_pop_ups);
-  // The mini-game rewards left and the lucky-withdraw offer are read by their screens, which come later.
+  activities::WebViewController::Instance().SetRemainingRewardCount(user.remaining_minigame_reward_count);
+  cashout::LuckyWithdrawController::Instance().SetState(user.is_pop_lucky_withdrawal);
 }
 
 }  // namespace app
