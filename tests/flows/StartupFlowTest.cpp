@@ -221,6 +221,26 @@ TEST_F(StartupFlowTest, APushChannelThatNeverOpensEndsInTheRetryForm) {
   EXPECT_TRUE(RetryFormShown());
 }
 
+TEST_F(StartupFlowTest, TwoFailedLoginsAreRetriedAndFourEndInTheRetryFormWhoseRestartLogsIn) {
+  Returning();
+  backend->Fail(kLogin, 2);
+  Start();
+  ASSERT_TRUE(ReachProcedure("ProcedureMain", 30));
+  EXPECT_EQ(backend->Requests(kLogin).size(), 3u);
+  EXPECT_FALSE(RetryFormShown());
+
+  backend->Fail(kLogin, 4);
+  Start();
+  ASSERT_TRUE(ReachProcedure("ProcedureLogin"));
+  for (int i = 0; i < 120 && !RetryFormShown(); ++i) Ok("step 0.25");
+  EXPECT_TRUE(RetryFormShown());
+  EXPECT_EQ(backend->Requests(kLogin).size(), 7u);
+  EXPECT_TRUE(Logged("login failure, error message is"));
+  Ok(std::string("tap ") + kRetryButton);
+  ASSERT_TRUE(ReachProcedure("ProcedureMain", 30));
+  EXPECT_EQ(backend->Requests(kLogin).size(), 8u);
+}
+
 TEST_F(StartupFlowTest, TheBackendsLoginAgainCodeSendsTheLoginAgainAtOnce) {
   Returning();
   backend->Refuse(kLogin, 61008, "Please log in again.", 3);
