@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/GameRequestContext.h"
 #include "app/NewBehaviourScript.h"
 #include "app/UGF.h"
 #include "app/UGFExtension.h"
@@ -33,6 +34,8 @@
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "framework/sound/SoundComponent.h"
+#include "net/GameRequestContext.h"
+#include "net/WebRequestExtension.h"
 #include "net/WebRequestResponseStation.h"
 #include "platform/desktop/DesktopAdMediation.h"
 #include "platform/desktop/DesktopJavaBridge.h"
@@ -44,6 +47,7 @@
 #include "services/WebViewComponent.h"
 #include "ui/CommonForms.h"
 #include "ui/KitShowcase.h"
+#include "ui/OnboardingForms.h"
 #include "ui/UGuiGroupHelper.h"
 
 namespace app {
@@ -84,6 +88,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Add<ui::UGuiGroupHelper, services::VariablePoolComponent>();
   boot::RegisterBootViews(registry);
   ui::RegisterCommonForms(registry);
+  ui::RegisterOnboardingForms(registry);
   registry.Add<MainThreadDispatcher>();
   registry.Add<TimerUtility>();
   registry.Add<UGF, UGFExtension, boot::BuiltinDataComponent, NewBehaviourScript,
@@ -121,6 +126,7 @@ Program::Program(core::Clock& clock, core::Random& random, ProgramOptions option
     }
   });
   platform::Platform::Install(std::move(desktop.ports));
+  net::WebRequestExtension::SetContext(std::make_shared<net::GameRequestContext>(clock));
 
   std::string backendUrl = m_Options.backendUrl;
   if (backendUrl.empty()) {
@@ -131,6 +137,7 @@ Program::Program(core::Clock& clock, core::Random& random, ProgramOptions option
   core::Json config = m_Options.config;
   config.Merge(core::Json::Object({{"HttpUrl", core::Json::Object({{"ReleaseHttpUrl", backendUrl}})}}));
   boot::BuiltinDataComponent::SetConfigOverlay(std::move(config));
+  GameRequestContext::Install();
 
   m_Engine->GetTemplates().Load(std::string(kFirstScene))->Instantiate();
   core::Log::Info("Showing {0}.", kFirstScene);
@@ -140,6 +147,7 @@ Program::~Program() {
   framework::Framework::Shutdown(framework::ShutdownType::Quit);
   m_Engine.reset();
   platform::Platform::Uninstall();
+  net::WebRequestExtension::SetContext(nullptr);
   m_Backend.reset();
 }
 
