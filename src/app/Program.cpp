@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "activities/invite/InviteForms.h"
 #include "activities/tasks/TaskForms.h"
 #include "app/GameRequestContext.h"
 #include "app/NewBehaviourScript.h"
@@ -92,6 +93,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   ui::RegisterCommonForms(registry);
   ui::RegisterOnboardingForms(registry);
   activities::RegisterTaskForms(registry);
+  activities::RegisterInviteForms(registry);
   registry.Add<MainThreadDispatcher>();
   registry.Add<TimerUtility>();
   registry.Add<UGF, UGFExtension, boot::BuiltinDataComponent, NewBehaviourScript,
