@@ -33,6 +33,7 @@
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "framework/sound/SoundComponent.h"
+#include "game/GameForms.h"
 #include "net/WebRequestResponseStation.h"
 #include "platform/desktop/DesktopAdMediation.h"
 #include "platform/desktop/DesktopJavaBridge.h"
@@ -84,6 +85,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Add<ui::UGuiGroupHelper, services::VariablePoolComponent>();
   boot::RegisterBootViews(registry);
   ui::RegisterCommonForms(registry);
+  game::RegisterGameForms(registry);
   registry.Add<MainThreadDispatcher>();
   registry.Add<TimerUtility>();
   registry.Add<UGF, UGFExtension, boot::BuiltinDataComponent, NewBehaviourScript,
