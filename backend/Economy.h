@@ -11,7 +11,8 @@ namespace backend {
 /// The text of economy.json as the library was built with it.
 std::string_view BuiltInEconomyText();
 
-/// The built-in numbers with `overrides` laid over them. Throws core::JsonError for a broken file.
+/// The built-in numbers with `overrides` laid over them. Throws core::JsonError, naming the member, when
+/// something that the paths read is missing or of another kind.
 core::Json LoadEconomy(const core::Json& overrides);
 
 /// The reward record of the wire: {"id", "num", "type"}.

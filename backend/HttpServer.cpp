@@ -33,6 +33,8 @@ using TlsStream = beast::ssl_stream<beast::tcp_stream>;
 
 /// A request body beyond this is refused; the game's largest is a few kilobytes.
 constexpr std::size_t kBodyLimit = 1 << 20;
+/// The same for a message on a socket, whose largest is a few hundred bytes.
+constexpr std::size_t kSocketMessageLimit = 64 << 10;
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -71,6 +73,7 @@ class SocketSession final : public PushSocket, public std::enable_shared_from_th
 
   void Start(http::request<http::string_body> request) {
     m_Socket.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+    m_Socket.read_message_max(kSocketMessageLimit);
     m_Socket.async_accept(request, [self = this->shared_from_this()](beast::error_code error) {
       if (error) return;
       self->m_Open = true;

@@ -1,4 +1,5 @@
-// Everything the backend knows of one player. Times are Unix seconds.
+// Everything the backend knows of one player. Times are Unix seconds. The database keeps these records as
+// JSON (backend/PlayerRecord.h); one kept by an older backend reads with defaults for the fields it lacks.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "core/Decimal.h"
+#include "core/Describe.h"
 
 namespace backend {
 
@@ -55,6 +57,8 @@ struct Today {
   /// Task ids, and chest stages from 1.
   std::vector<int> collectedTasks;
   std::vector<int> openedChests;
+
+  static constexpr core::FieldNames kMayBeAbsent{core::kAllFields};
 };
 
 struct PayoutAccount {
@@ -63,12 +67,16 @@ struct PayoutAccount {
   std::string cpf;
 
   bool operator==(const PayoutAccount&) const = default;
+
+  static constexpr core::FieldNames kMayBeAbsent{core::kAllFields};
 };
 
 struct Kyc {
   std::string name;
   std::string phone;
   std::string email;
+
+  static constexpr core::FieldNames kMayBeAbsent{core::kAllFields};
 };
 
 struct Order {
@@ -83,12 +91,16 @@ struct Order {
   std::int64_t createdAt = 0;
   OrderStatus status = OrderStatus::InReview;
   FailureReason reason = FailureReason::InReview;
+
+  static constexpr core::FieldNames kMayBeAbsent{core::kAllFields};
 };
 
 struct LuckyOffer {
   /// The offer is on until then.
   std::int64_t endsAt = 0;
   std::vector<int> adSpacesDone;
+
+  static constexpr core::FieldNames kMayBeAbsent{core::kAllFields};
 };
 
 /// Someone who entered this player's invitation code.
@@ -97,6 +109,8 @@ struct Friend {
   std::int64_t joinedAt = 0;
   /// The friend has played far enough for the second reward.
   bool active = false;
+
+  static constexpr core::FieldNames kMayBeAbsent{core::kAllFields};
 };
 
 /// A signing secret in force. It is worked out from the token and this salt, so no secret is stored.
@@ -105,12 +119,16 @@ struct SecretSalt {
   std::string salt;
   /// Set once the client has used a newer secret.
   std::optional<std::int64_t> expiresAt;
+
+  static constexpr core::FieldNames kMayBeAbsent{core::kAllFields};
 };
 
 struct Session {
   std::string tokenHash;
   /// Oldest first.
   std::vector<SecretSalt> secrets;
+
+  static constexpr core::FieldNames kMayBeAbsent{core::kAllFields};
 };
 
 struct Player {
@@ -149,6 +167,8 @@ struct Player {
   std::map<int, PayoutAccount> confirmedAccounts;
   std::optional<Kyc> confirmedKyc;
   LuckyOffer lucky;
+
+  static constexpr core::FieldNames kMayBeAbsent{core::kAllFields};
 };
 
 }  // namespace backend

@@ -1,14 +1,17 @@
 #include "app/GameHotfixEntry.h"
 
-#include <string>
-
 #include "app/UGF.h"
 #include "app/boot/BuiltinDataComponent.h"
-#include "app/boot/UIInitForm.h"
+#include "app/procedure/ProcedureChangeScene.h"
+#include "app/procedure/ProcedureLogin.h"
+#include "app/procedure/ProcedureLoginAfterPreLoad.h"
+#include "app/procedure/ProcedureMain.h"
+#include "app/procedure/ProcedurePreload.h"
+#include "app/procedure/ProcedurePrivacyPolicy.h"
+#include "app/procedure/ProcedureScoket.h"
+#include "app/procedure/ProcedureSelectLanguage.h"
 #include "core/Log.h"
-#include "engine/Engine.h"
-#include "engine/layout/ObjectTemplate.h"
-#include "engine/layout/Templates.h"
+#include "data/DataUserInfoManager.h"
 #include "framework/procedure/ProcedureComponent.h"
 
 namespace app {
@@ -17,11 +20,12 @@ void GameHotfixEntry::Start() {
   UGF::BuiltinData().DestroyDialog();
   UGF::Procedure().DestroyMachine();
   core::Log::Info("The boot layer hands over to the game layer.");
-
-  // The game layer's procedures, from the preload to the home screen, are not built yet; the kit's demo
-  // stands in for them, beside the launcher scene, which a soft restart takes away with it.
-  if (boot::UIInitForm* view = boot::UIInitForm::Instance()) view->OpenLoadingForm(false);
-  engine::Engine::Current().GetTemplates().Load(std::string(kStandInScene))->Instantiate();
+  // The player data tells the per-user keys where the user id comes from, before any of them is formed.
+  data::DataUserInfoManager::Instance();
+  UGF::Procedure()
+      .Initialize<ProcedurePreload, ProcedureLogin, ProcedureLoginAfterPreLoad, ProcedureChangeScene,
+                  ProcedureMain, ProcedureScoket, ProcedureSelectLanguage, ProcedurePrivacyPolicy>();
+  UGF::Procedure().Start<ProcedurePreload>();
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/GameRequestContext.h"
 #include "app/NewBehaviourScript.h"
 #include "app/UGF.h"
 #include "app/UGFExtension.h"
@@ -34,6 +35,8 @@
 #include "framework/procedure/ProcedureComponent.h"
 #include "framework/sound/SoundComponent.h"
 #include "game/GameForms.h"
+#include "net/GameRequestContext.h"
+#include "net/WebRequestExtension.h"
 #include "net/WebRequestResponseStation.h"
 #include "platform/desktop/DesktopAdMediation.h"
 #include "platform/desktop/DesktopJavaBridge.h"
@@ -45,6 +48,7 @@
 #include "services/WebViewComponent.h"
 #include "ui/CommonForms.h"
 #include "ui/KitShowcase.h"
+#include "ui/OnboardingForms.h"
 #include "ui/UGuiGroupHelper.h"
 
 namespace app {
@@ -85,6 +89,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Add<ui::UGuiGroupHelper, services::VariablePoolComponent>();
   boot::RegisterBootViews(registry);
   ui::RegisterCommonForms(registry);
+  ui::RegisterOnboardingForms(registry);
   game::RegisterGameForms(registry);
   registry.Add<MainThreadDispatcher>();
   registry.Add<TimerUtility>();
@@ -123,6 +128,7 @@ Program::Program(core::Clock& clock, core::Random& random, ProgramOptions option
     }
   });
   platform::Platform::Install(std::move(desktop.ports));
+  net::WebRequestExtension::SetContext(std::make_shared<net::GameRequestContext>(clock));
 
   std::string backendUrl = m_Options.backendUrl;
   if (backendUrl.empty()) {
@@ -133,6 +139,7 @@ Program::Program(core::Clock& clock, core::Random& random, ProgramOptions option
   core::Json config = m_Options.config;
   config.Merge(core::Json::Object({{"HttpUrl", core::Json::Object({{"ReleaseHttpUrl", backendUrl}})}}));
   boot::BuiltinDataComponent::SetConfigOverlay(std::move(config));
+  GameRequestContext::Install();
 
   m_Engine->GetTemplates().Load(std::string(kFirstScene))->Instantiate();
   core::Log::Info("Showing {0}.", kFirstScene);
@@ -142,6 +149,7 @@ Program::~Program() {
   framework::Framework::Shutdown(framework::ShutdownType::Quit);
   m_Engine.reset();
   platform::Platform::Uninstall();
+  net::WebRequestExtension::SetContext(nullptr);
   m_Backend.reset();
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/SingletonManager.h"
 #include "app/UGF.h"
+#include "data/ConfigInfos.h"
+#include "data/DataUserInfoManager.h"
 #include "engine/Engine.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -10,6 +12,7 @@
 #include "framework/entity/EntityComponent.h"
 #include "framework/scene/SceneComponent.h"
 #include "framework/ui/UIComponent.h"
+#include "net/KvWebSocket.h"
 
 namespace app {
 
@@ -19,6 +22,9 @@ void RestartSystem::Restart() {
     if (engine::SceneObject* object = world.FindWithTag(tag)) object->Destroy();
   }
   InitCamera();
+  // The push channel's threads end here, before the player data that they read goes with the singletons.
+  if (const auto& socket = data::DataUserInfoManager::Instance().Config().WebSocket)
+    socket->DisconnectForced();
   framework::Framework::Shutdown(framework::ShutdownType::Restart);
   SingletonManager::Instance().DestroyAll();
 }

@@ -11,8 +11,9 @@ class RestartSystem final : public Singleton<RestartSystem> {
   static constexpr const char* kExtensionTag = "UGFExtension";
   static constexpr const char* kAdvertisementTag = "Adverties";
 
-  /// Destroys the extension and advertisement objects, sets the UI camera back to a base camera, shuts the
-  /// framework down for a restart and destroys every singleton. Steps that find nothing are skipped.
+  /// Destroys the extension and advertisement objects, sets the UI camera back to a base camera, cuts the
+  /// push channel, shuts the framework down for a restart and destroys every singleton. Steps that find
+  /// nothing are skipped.
   void Restart();
 
   /// Not used by the restart, which lets the launcher scene's reload do this.

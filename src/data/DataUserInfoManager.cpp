@@ -1,6 +1,7 @@
 #include "data/DataUserInfoManager.h"
 
 #include "app/Constant.h"
+#include "services/PlayerLink.h"
 
 namespace data {
 
@@ -9,6 +10,15 @@ DataUserInfoManager::DataUserInfoManager() {
     if (!HasInstance()) return 0;
     const UserInfos* user = Instance().m_UserInfo.get();
     return user ? user->UserID : 0;
+  });
+  const auto user = []() -> UserInfos* { return HasInstance() ? Instance().m_UserInfo.get() : nullptr; };
+  services::PlayerLink::Set({
+      .userId = [user] { return user() ? user()->UserID : 0; },
+      .isReviewed = [user] { return user() && user()->IsReviewed; },
+      .setReviewed =
+          [user](bool reviewed) {
+            if (UserInfos* player = user()) player->IsReviewed = reviewed;
+          },
   });
 }
 

@@ -24,7 +24,7 @@ class DataUserInfoManager final : public app::Singleton<DataUserInfoManager> {
 
  private:
   friend class app::Singleton<DataUserInfoManager>;
-  /// Tells the per-user keys where the user id comes from.
+  /// Tells the per-user keys and the device services where the player comes from.
   DataUserInfoManager();
 };
 

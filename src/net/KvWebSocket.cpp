@@ -5,7 +5,13 @@
 
 #include "core/Log.h"
 #include "core/Record.h"
+#include "data/DataUserInfoManager.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "framework/Framework.h"
+#include "framework/event/EventComponent.h"
 #include "framework/event/EventPool.h"
+#include "net/GameRequestContext.h"
 #include "net/WebScoketBroadcastEventArgs.h"
 
 namespace net {
@@ -30,6 +36,16 @@ std::optional<OtherResponse> ReadMessage(std::string_view text, std::string& pro
 
 }  // namespace
 
+std::shared_ptr<KvWebSocket> KvWebSocket::Create(std::string url, Options options) {
+  auto& player = data::DataUserInfoManager::Instance();
+  if (options.caFile.empty()) options.caFile = framework::Framework::Options().caFile;
+  auto socket = std::make_shared<KvWebSocket>(
+      std::move(url), Login{player.User().UserID, player.Config().Token, GameRequestContext::AndroidId()},
+      player.Config().dynamicSignature, framework::Events().Pool(), options);
+  socket->FollowFocus(engine::Engine::Current().GetInput());
+  return socket;
+}
+
 KvWebSocket::KvWebSocket(std::string url, Login login, std::shared_ptr<SigningSecret> secret,
                          std::shared_ptr<framework::EventPool> events, Options options)
     : WebScoketBase(std::move(url), options),
@@ -49,6 +65,10 @@ KvWebSocket::~KvWebSocket() {
 
 void KvWebSocket::OnApplicationFocus(bool hasFocus) {
   isForeground = hasFocus;
+}
+
+void KvWebSocket::FollowFocus(engine::Input& input) {
+  m_FocusChange = input.OnFocusChanged([this](bool hasFocus) { OnApplicationFocus(hasFocus); });
 }
 
 void KvWebSocket::DisconnectForced() {

@@ -9,11 +9,17 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Describe.h"
 #include "core/Json.h"
+#include "engine/task/Subscription.h"
 #include "net/SigningSecret.h"
 #include "net/WebScoketBase.h"
+
+namespace engine {
+class Input;
+}
 
 namespace framework {
 class EventPool;
@@ -70,6 +76,20 @@ struct OtherResponse {
 };
 BOOST_DESCRIBE_STRUCT(OtherResponse, (), (code, msg_type, data, msg, curr_timestamp, zero_timestamp))
 
+/// A heartbeat reply whose data is a list; the client reads every message as an OtherResponse.
+struct HeartbeatResponse {
+  int code = 0;
+  int msg_type = 0;
+  std::vector<core::Json> data;
+  std::string msg;
+  std::int64_t curr_timestamp = 0;
+  std::int64_t zero_timestamp = 0;
+
+  static constexpr core::FieldNames kMayBeAbsent{core::kAllFields};
+};
+BOOST_DESCRIBE_STRUCT(HeartbeatResponse, (), (code, msg_type, data, msg, curr_timestamp, zero_timestamp))
+
+/// Heartbeats every five seconds, reconnect attempts every three; tests shorten them.
 struct KvWebSocketOptions : WebScoketBase::Options {
   std::chrono::milliseconds heartbeatInterval{5000};
 };
@@ -90,6 +110,12 @@ class KvWebSocket final : public WebScoketBase {
 
   using Options = KvWebSocketOptions;
 
+  /// The client of the logged-in player, for the address of the login reply: it signs in with the player
+  /// data's user id and token, stores the secret into its login state, broadcasts into the framework's
+  /// events, trusts the program's certificates and follows the app's focus. Main thread.
+  /// The options' own certificates go before the program's.
+  static std::shared_ptr<KvWebSocket> Create(std::string url, Options options = {});
+
   /// Pushes go into `events`, which the main thread dispatches; the secret goes into `secret`.
   KvWebSocket(std::string url, Login login, std::shared_ptr<SigningSecret> secret,
               std::shared_ptr<framework::EventPool> events, Options options = {});
@@ -97,6 +123,8 @@ class KvWebSocket final : public WebScoketBase {
 
   /// Whether the app has the focus; heartbeats tell the backend. Main thread.
   void OnApplicationFocus(bool hasFocus);
+  /// Follows the app's focus from now until the client is destroyed.
+  void FollowFocus(engine::Input& input);
 
   /// Stops the heartbeat and the reconnect cycle and drops the connection; done when it returns.
   void DisconnectForced() override;
@@ -120,6 +148,7 @@ class KvWebSocket final : public WebScoketBase {
   const std::shared_ptr<framework::EventPool> m_Events;
   const std::chrono::milliseconds m_HeartbeatInterval;
   std::atomic<bool> isForeground = true;
+  engine::Subscription m_FocusChange;
 
   // Socket thread only.
   HeartbeatPacket heartbeatPacket;

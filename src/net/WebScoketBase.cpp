@@ -259,11 +259,14 @@ class WebScoketBase::Impl final : public ConnectionOwner {
   Impl(WebScoketBase& client, std::string url, Options options)
       : m_Client(client), m_Options(std::move(options)), m_Work(asio::make_work_guard(m_Io)) {
     m_Tls.set_verify_mode(asio::ssl::verify_peer);
+    boost::system::error_code trustError;
     if (m_Options.caFile.empty()) {
-      m_Tls.set_default_verify_paths();
+      m_Tls.set_default_verify_paths(trustError);
     } else {
-      m_Tls.load_verify_file(m_Options.caFile);
+      m_Tls.load_verify_file(m_Options.caFile, trustError);
     }
+    // Nothing is trusted then, and every wss connection fails its check.
+    if (trustError) core::Log::Error("WebScoket trusts no certificate: {0}", trustError.message());
     try {
       m_Address = ParseAddress(url);
     } catch (const std::invalid_argument& error) {

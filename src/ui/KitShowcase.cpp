@@ -77,6 +77,8 @@ void KitShowcase::OnStart() {
   for (const auto& opener : m_Openers) Life().Hold(opener->OnClick([this] { OpenPopup(); }));
 
   // Every text whose words are a key of the dictionary shows that key's string.
+  ShowSwitch(*m_Sound, m_Sound->Value() < 0.5f);
+  ShowSwitch(*m_Music, m_Music->Value() < 0.5f);
   SetLanguage(m_Language);
   for (engine::Text* text : Object().AllInChildren<engine::Text>()) {
     if (m_Localization->HasString(text->GetText())) m_Keyed.emplace_back(*text, text->GetText());
@@ -115,9 +117,8 @@ void KitShowcase::Localize() {
   for (const auto& [text, key] : m_Keyed) {
     if (text.Get()) text->SetText(m_Localization->GetString(key));
   }
-  ShowSwitch(*m_Sound, m_Sound->Value() < 0.5f);
-  ShowSwitch(*m_Music, m_Music->Value() < 0.5f);
   ShowGold();
+  if (m_Toast.Get() && m_Toast->IsActiveSelf()) m_Toast->Get<engine::Text>("text").SetText(GoldToast());
 }
 
 void KitShowcase::Connect(engine::Scrollbar& bar) {
@@ -142,7 +143,12 @@ void KitShowcase::ShowSwitch(engine::Scrollbar& bar, bool on) {
 void KitShowcase::AddGold(int amount) {
   m_Gold = std::min(m_Gold + amount, m_Goal);
   ShowGold();
-  ShowToast(core::Format(m_Localization->GetString("Kit.GoldAdded"), core::ToText(amount, "N0")));
+  m_ToastGold = amount;
+  ShowToast(GoldToast());
+}
+
+std::string KitShowcase::GoldToast() const {
+  return core::Format(m_Localization->GetString("Kit.GoldAdded"), core::ToText(m_ToastGold, "N0"));
 }
 
 void KitShowcase::ShowLoading(float amount) {
@@ -156,7 +162,8 @@ void KitShowcase::ShowToast(const std::string& text) {
   if (!m_Toast.Get()) return;
   m_Toast->Get<engine::Text>("text").SetText(text);
   auto& fade = m_Toast->GetOrAdd<engine::CanvasGroup>();
-  engine::KillTweensOf(*m_Toast);
+  // A pop still under way ends at its full size; a toast that was fading away is gone, and pops anew.
+  engine::KillTweensOf(*m_Toast, /*complete=*/true);
   if (!m_Toast->IsActiveSelf()) {
     // A new toast pops up; a text that replaces the shown one just stays longer.
     m_Toast->SetActive(true);

@@ -62,6 +62,8 @@ class KitShowcase final : public engine::Component {
   void ClosePopup();
   void ShowLoading(float amount);
   void ShowToast(const std::string& text);
+  /// The toast's words for the last gold added, in the current language.
+  std::string GoldToast() const;
 
   engine::Handle<engine::SceneObject> m_Popup;
   engine::Handle<engine::SceneObject> m_Panel;
@@ -86,6 +88,7 @@ class KitShowcase final : public engine::Component {
   framework::Language m_Language = framework::Language::English;
   int m_Gold = 0;
   int m_Goal = 20000;
+  int m_ToastGold = 0;
   bool m_Closing = false;
 };
 

@@ -31,6 +31,12 @@ core::Json PhonePublicBlock() {
   });
 }
 
+std::vector<std::string> MemberNames(const core::Json& object) {
+  std::vector<std::string> names;
+  for (const core::JsonMember& member : object.Members()) names.push_back(member.name);
+  return names;
+}
+
 std::string ApiClient::SignedBody(const core::Json& params) const {
   core::Json block = PhonePublicBlock();
   block.Set("sig", backend::Signature(block, params, m_Secret));
@@ -38,7 +44,8 @@ std::string ApiClient::SignedBody(const core::Json& params) const {
 }
 
 core::Json ApiClient::Send(const std::string& path, const std::string& body) {
-  FetchOptions options{.method = "POST", .body = body, .headers = {{"Content-Type", "application/json"}}};
+  FetchOptions options{
+      .method = "POST", .body = body, .headers = {{"Content-Type", "application/json"}}, .caFile = m_CaFile};
   if (!m_Token.empty()) options.headers["authorization"] = m_Token;
   const Fetched fetched = Fetch(m_Address + "/" + path, options);
   EXPECT_EQ(fetched.status, 200) << path << ": " << fetched.error << fetched.body;

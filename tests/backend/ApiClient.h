@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/Json.h"
 
@@ -9,6 +10,9 @@ namespace tests {
 
 /// The public block that a phone sends, `sig` still null.
 core::Json PhonePublicBlock();
+
+/// An object's member names in their order.
+std::vector<std::string> MemberNames(const core::Json& object);
 
 class ApiClient {
  public:
@@ -25,6 +29,8 @@ class ApiClient {
   /// Logs the device in and keeps the token; answers the reply's data.
   core::Json Login(const std::string& device);
 
+  /// The one authority that https trusts.
+  void SetAuthority(std::string caFile) { m_CaFile = std::move(caFile); }
   void SetSecret(std::string secret) { m_Secret = std::move(secret); }
   void SetToken(std::string token) { m_Token = std::move(token); }
   const std::string& Token() const { return m_Token; }
@@ -34,6 +40,7 @@ class ApiClient {
   std::string m_Address;
   std::string m_Secret;
   std::string m_Token;
+  std::string m_CaFile;
   int m_UserId = 0;
 };
 

@@ -15,40 +15,34 @@ using ::testing::ElementsAreArray;
 
 const std::string kDevice = "5f1c0e2a9b7d4c3e8a6f2b1d0c9e8f7a";
 
-std::vector<std::string> MemberNames(const core::Json& object) {
-  std::vector<std::string> names;
-  for (const core::JsonMember& member : object.Members()) names.push_back(member.name);
-  return names;
-}
-
 TEST(LoginTest, ANewDeviceBecomesAPlayerWhomTheNextLoginFinds) {
   LocalBackend server;
   tests::ApiClient client(server.Address(), Options().fallbackSecret);
   const core::Json first = client.Login(kDevice);
-  EXPECT_THAT(MemberNames(first), ElementsAreArray({"avatar_url",
-                                                    "balloon",
-                                                    "gender",
-                                                    "balance",
-                                                    "gold",
-                                                    "is_registered",
-                                                    "is_today_login_first",
-                                                    "login_type",
-                                                    "wheel_left_count",
-                                                    "token",
-                                                    "user_id",
-                                                    "username",
-                                                    "ws",
-                                                    "privacy_url",
-                                                    "interstitial_ad",
-                                                    "register_user",
-                                                    "guide_info",
-                                                    "invite_code",
-                                                    "is_invite_bind",
-                                                    "remaining_time",
-                                                    "remaining_minigame_reward_count",
-                                                    "user_card",
-                                                    "is_pop_ups",
-                                                    "is_pop_lucky_withdrawal"}));
+  EXPECT_THAT(tests::MemberNames(first), ElementsAreArray({"avatar_url",
+                                                           "balloon",
+                                                           "gender",
+                                                           "balance",
+                                                           "gold",
+                                                           "is_registered",
+                                                           "is_today_login_first",
+                                                           "login_type",
+                                                           "wheel_left_count",
+                                                           "token",
+                                                           "user_id",
+                                                           "username",
+                                                           "ws",
+                                                           "privacy_url",
+                                                           "interstitial_ad",
+                                                           "register_user",
+                                                           "guide_info",
+                                                           "invite_code",
+                                                           "is_invite_bind",
+                                                           "remaining_time",
+                                                           "remaining_minigame_reward_count",
+                                                           "user_card",
+                                                           "is_pop_ups",
+                                                           "is_pop_lucky_withdrawal"}));
   EXPECT_EQ(first["is_registered"].AsInt(), 1);
   EXPECT_TRUE(first["is_today_login_first"].AsBool());
   EXPECT_EQ(first["guide_info"].AsString(), "101:0;201:0");

@@ -60,20 +60,14 @@ class PushChannelTest : public ::testing::Test {
   tests::ApiClient client{server.Address(), Options().fallbackSecret};
 };
 
-std::vector<std::string> MemberNames(const core::Json& object) {
-  std::vector<std::string> names;
-  for (const core::JsonMember& member : object.Members()) names.push_back(member.name);
-  return names;
-}
-
 TEST_F(PushChannelTest, TheSecretFromTheSocketIsRequiredOnceThePhoneHasUsedIt) {
   const std::string fallback = Options().fallbackSecret;
   tests::SocketClient socket(server.Port());
   socket.Send(SecretRequest());
   const core::Json reply = Next(socket);
-  EXPECT_THAT(MemberNames(reply),
+  EXPECT_THAT(tests::MemberNames(reply),
               ElementsAre("code", "msg_type", "data", "msg", "curr_timestamp", "zero_timestamp"));
-  EXPECT_THAT(MemberNames(reply["data"]), ElementsAre("extra_params", "notify_type", "secret_key"));
+  EXPECT_THAT(tests::MemberNames(reply["data"]), ElementsAre("extra_params", "notify_type", "secret_key"));
   const std::string secret = reply["data"]["secret_key"].AsString();
   EXPECT_THAT(secret, MatchesRegex("[0-9a-f]{32}"));
   EXPECT_EQ(reply["curr_timestamp"].AsInt64(), server.Now());

@@ -151,10 +151,36 @@ TEST_F(DriverTest, TextsFollowTheLanguageAndTheCulture) {
   EXPECT_THAT(Words(),
               ::testing::IsSupersetOf({"Settings", "Play", "3,700/20,000", "16,300 more to cash out"}));
 
+  Ok("tap KitDemo/claim");
   Ok("tap KitDemo/portuguese");
   EXPECT_EQ(Showcase().GetLanguage(), framework::Language::PortugueseBrazil);
+  // The toast that is up speaks the new language too, and popped to its full size though a second replaced
+  // it.
+  EXPECT_THAT(Words(), ::testing::Contains("+3.750 de ouro!"));
+  Ok("step 0.5");
+  EXPECT_EQ(driver.GetProgram()
+                .GetEngine()
+                .GetWorld()
+                .FindByName("KitDemo")
+                ->At("toast")
+                .GetTransform()
+                .LocalScale(),
+            engine::Vec2(1));
   EXPECT_THAT(Words(), ::testing::IsSupersetOf(
-                           {"Configurações", "Jogar", "3.700/20.000", "Faltam 16.300 para sacar"}));
+                           {"Configurações", "Jogar", "7.450/20.000", "Faltam 12.550 para sacar"}));
+}
+
+// A switch that is still sliding keeps the look of where it is going when the language changes.
+TEST_F(DriverTest, ASwitchTurnedJustBeforeTheLanguageShowsItsNewState) {
+  Ok("step 0.5");
+  Ok("tap KitDemo/sound");
+  Ok("tap KitDemo/portuguese");
+  Ok("step 0.5");
+  engine::SceneObject& sound =
+      driver.GetProgram().GetEngine().GetWorld().FindByName("KitDemo")->At("popup/panel/sound");
+  EXPECT_TRUE(sound.At("text_off").IsActiveSelf());
+  EXPECT_FALSE(sound.At("text_on").IsActiveSelf());
+  EXPECT_THAT(Words(), ::testing::Contains("NÃO"));
 }
 
 TEST_F(DriverTest, ListsTheButtonsWithTheirRectanglesFromTheTopLeft) {

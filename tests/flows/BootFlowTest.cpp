@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "framework/Framework.h"
+#include "framework/localization/LocalizationComponent.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "framework/resource/PackStore.h"
 #include "framework/resource/ResourceComponent.h"
@@ -120,6 +122,9 @@ class BootFlowTest : public ::testing::Test {
  protected:
   BootFlowTest() {
     core::Log::SetListener([this](core::LogLevel level, std::string_view line) {
+      // The reply router speaks of every reply that did not come through the game's request pipeline, as the
+      // version check's does not.
+      if (line.starts_with("WebRequestResponseStation OnWebRequestSuccess not found request params")) return;
       if (level >= core::LogLevel::Warning) logged.emplace_back(line);
     });
     platform::AddressOpener::SetCurrent(std::make_unique<RecordingOpener>(opened));
@@ -169,18 +174,20 @@ class BootFlowTest : public ::testing::Test {
   }
 
   engine::World& World() { return driver->GetProgram().GetEngine().GetWorld(); }
-  /// Start-up has handed over to what stands in for the game layer.
-  bool HandedOver() { return World().FindFirst<ui::KitShowcase>() != nullptr; }
+  /// Start-up has handed over to the game layer, whose preload has read the dictionary.
+  bool HandedOver() {
+    static const std::set<std::string> kAfterPreload{
+        "ProcedureSelectLanguage",    "ProcedureLogin",       "ProcedureScoket", "ProcedurePrivacyPolicy",
+        "ProcedureLoginAfterPreLoad", "ProcedureChangeScene", "ProcedureMain"};
+    return kAfterPreload.contains(Procedure());
+  }
   bool RetryFormShown() {
     auto* requests = framework::Framework::Find<framework::WebRequestComponent>();
     return requests && requests->RetryForm().IsShown();
   }
   std::string Procedure() { return Ok("state")["procedure"].AsString(); }
-  std::string Welcome() {
-    engine::SceneObject* welcome =
-        World().FindByName("KitDemo") ? World().FindByName("KitDemo")->Find("welcome") : nullptr;
-    return welcome ? welcome->Get<engine::Text>().GetText() : std::string();
-  }
+  /// The welcome line of the dictionary that the game layer read.
+  std::string Welcome() { return UGF::Localization().GetString("Kit.Welcome"); }
   std::size_t ResourceRequests() {
     std::size_t count = 0;
     for (const auto& request : backend->Requests()) count += request.path.starts_with("resources/");
@@ -210,7 +217,6 @@ TEST_F(BootFlowTest, PackageModeChecksTheVersionInTheStoredLanguageAndHandsOver)
   Start(framework::ResourceMode::Package);
   Ok("step 2");
   EXPECT_TRUE(HandedOver());
-  EXPECT_EQ(Procedure(), "");
   EXPECT_THAT(logged, IsEmpty());
 
   const auto checks = backend->Requests(kVersionCheck);
@@ -342,9 +348,18 @@ TEST_F(BootFlowTest, FourTransportFailuresShowTheRetryFormAndTwoSoftRestartsInAR
   EXPECT_TRUE(HandedOver());
   EXPECT_FALSE(RetryFormShown());
   EXPECT_EQ(backend->Requests(kVersionCheck).size(), 9u);
-  // Only the singletons of the run that ended were destroyed: the manager and the restart system.
-  EXPECT_EQ(CountLogged("Destroying singleton instance:"), 2) << testing::PrintToString(logged);
-  EXPECT_EQ(SingletonManager::Instance().Count(), 1u);
+  // Only the singletons of the run that ended were destroyed: the manager, the restart system, and the
+  // player data that the restart looked into for a push channel to cut.
+  std::vector<std::string> destroyed;
+  for (const std::string& line : logged) {
+    if (line.starts_with("Destroying singleton instance:")) destroyed.push_back(line);
+  }
+  EXPECT_THAT(destroyed, testing::ElementsAre("Destroying singleton instance: SingletonManager",
+                                              "Destroying singleton instance: RestartSystem",
+                                              "Destroying singleton instance: DataUserInfoManager"));
+  // The new run has the manager and the player data that the hand-over made; the first run waits for its
+  // language.
+  EXPECT_EQ(SingletonManager::Instance().Count(), 2u);
 }
 
 TEST_F(BootFlowTest, AChangedPackIsDownloadedAndTheGameUsesIt) {

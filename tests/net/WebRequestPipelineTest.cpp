@@ -108,6 +108,7 @@ class WebRequestPipelineTest : public framework::FrameworkTest {
     context->baseUrl.pop_back();  // without its "/"
     WebRequestExtension::SetContext(context);
     WebRequestExtension::_cachedAdid.clear();
+    WebRequestExtension::_isAdidRequested = false;
     world.LoadScene("Scenes/Launcher.scene");
     StepFrames();
     context->origin = clock.Seconds();

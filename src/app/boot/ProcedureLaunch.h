@@ -7,16 +7,16 @@
 namespace app::boot {
 
 class ProcedureLaunch final : public framework::Procedure {
- protected:
-  void OnEnter(framework::StateMachine& owner) override;
-  void OnUpdate(framework::StateMachine& owner, float elapseSeconds, float realElapseSeconds) override;
-
  public:
   /// Where the simulated fill of the launch stops.
   static constexpr float kLaunchProgress = 0.9f;
 
   /// "en-us" for English; "zh-cn", the other variant of the packs, for every other language.
   static const char* VariantOf(framework::Language language);
+
+ protected:
+  void OnEnter(framework::StateMachine& owner) override;
+  void OnUpdate(framework::StateMachine& owner, float elapseSeconds, float realElapseSeconds) override;
 
  private:
   framework::StateMachine* m_Owner = nullptr;

@@ -10,15 +10,15 @@
 namespace app::boot {
 
 class ProcedureResourcesUpdate final : public framework::Procedure {
- protected:
-  void OnEnter(framework::StateMachine& owner) override;
-  void OnUpdate(framework::StateMachine& owner, float elapseSeconds, float realElapseSeconds) override;
-
  public:
   static constexpr const char* kGroup = "Base";
 
   /// "1023 Bytes", "1.50 KB", ... "EB", in the device's number format.
   static std::string GetByteLengthString(std::int64_t byteLength);
+
+ protected:
+  void OnEnter(framework::StateMachine& owner) override;
+  void OnUpdate(framework::StateMachine& owner, float elapseSeconds, float realElapseSeconds) override;
 
  private:
   struct UpdateLengthData {

@@ -1,4 +1,4 @@
-// Something worth a look at the lucky-withdraw offer happened; the payload is whoever asks.
+// The backend says whether the lucky-withdraw offer is to be shown; the payload is that flag.
 #pragma once
 
 #include "framework/event/GameEvent.h"

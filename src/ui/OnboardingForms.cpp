@@ -1,0 +1,16 @@
+#include "ui/OnboardingForms.h"
+
+#include "engine/layout/ComponentRegistry.h"
+#include "ui/PrivacyPolicyForm.h"
+#include "ui/RuleForm.h"
+#include "ui/SelectLanguageForm.h"
+#include "ui/SettingForm.h"
+#include "ui/UserRuleForm.h"
+
+namespace ui {
+
+void RegisterOnboardingForms(engine::ComponentRegistry& registry) {
+  registry.Add<SelectLanguageForm, PrivacyPolicyForm, UserRuleForm, SettingForm, RuleForm>();
+}
+
+}  // namespace ui

@@ -1,0 +1,30 @@
+// A plain rules page: a title, the rules and OK. Nothing in the game opens it yet.
+#pragma once
+
+#include "ui/UGuiForm.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace ui {
+
+class RuleForm final : public UGuiForm {
+ public:
+  static constexpr float kPopSeconds = 0.3f;
+  static constexpr float kPopStartScale = 0.7f;
+
+ protected:
+  void OnInit(const framework::UserData& userData) override;
+  void OnOpen(const framework::UserData& userData) override;
+  void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
+
+ private:
+  engine::Handle<engine::SceneObject> info;
+  engine::Handle<engine::Button> ok_button;
+  engine::Handle<engine::Text> title;
+  engine::Handle<engine::Text> rule_info;
+};
+
+}  // namespace ui
