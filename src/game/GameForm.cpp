@@ -143,7 +143,7 @@ void GameForm::InitTransformList() {
     for (int kind = 1; kind <= kKindsPerSet; ++kind)
       sprites.push_back(assets.LoadSpriteByName(core::Format("Tiles/set{0}_{1}", set, kind)));
   }
-  itemBgList = {assets.LoadSpriteByName("Game/tile_light"), assets.LoadSpriteByName("Game/tile_dark")};
+  itemBgList = {assets.LoadSpriteByName("Game/cell_light"), assets.LoadSpriteByName("Game/cell_dark")};
   for (const auto& child : varGame_layout->Object().Children()) {
     if (auto* tile = child->TryGet<BoxItem>()) allBoxItem.push_back(tile);
   }
@@ -185,7 +185,7 @@ void GameForm::OnOpen(const framework::UserData& userData) {
 
 void GameForm::OnClose(bool isShutdown, const framework::UserData& userData) {
   m_BoardLife.End();
-  Manager().ForgetBoard();
+  if (GameManager* manager = GameManager::GetInstance()) manager->ForgetBoard();
   UGuiForm::OnClose(isShutdown, userData);
 }
 

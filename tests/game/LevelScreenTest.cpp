@@ -26,3 +26,182 @@ TEST_F(LevelScreenTest, EachBoardSizeFitsTheScreenInBothLanguages) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+const levelData kStill{2, {4, 6}, 5, 1, 0, 0};
+
+TEST_F(LevelScreenTest, ATileTappedJustAfterARemovalIsChosenAndNeverRemovedAlone) {
+  Play(kStill);
+  Lay({"aaba", "cdcd", "efef", "ghgh", "ijij", "klkl"});
+  TapTile(*TileAt({0, 0}));
+  TapTile(*TileAt({0, 1}));
+  BoxItem& next = *TileAt({0, 3});
+  TapTile(next);  // joined to the removed tile over the ring, were that still chosen
+  EXPECT_TRUE(next.IsOnBoard());
+  EXPECT_EQ(Manager().curretnBoxItem.Get(), &next);
+  EXPECT_EQ(Manager().boxItemList.size(), 22u);
+
+  Step(0.3);  // the removal's follow-up keeps the newer choice
+  EXPECT_EQ(Manager().curretnBoxItem.Get(), &next);
+}
+
+TEST_F(LevelScreenTest, TapsOnTheChosenTileAndOnAnotherKindMoveTheChoice) {
+  Play(kStill);
+  Lay({"abcd", "efgh", "ibjk", "lmno", "pefg", "hijk"});
+  BoxItem& first = *TileAt({0, 0});
+  BoxItem& other = *TileAt({0, 1});
+  TapTile(first);
+  TapTile(first);
+  EXPECT_EQ(Manager().curretnBoxItem.Get(), nullptr);
+  TapTile(first);
+  TapTile(other);
+  EXPECT_EQ(Manager().curretnBoxItem.Get(), &other);
+  TapTile(*TileAt({2, 1}));  // the same kind, walled in
+  EXPECT_EQ(Manager().curretnBoxItem.Get(), nullptr);
+  EXPECT_EQ(Manager().boxItemList.size(), 24u);
+}
+
+TEST_F(LevelScreenTest, QuickRemovalsSlideEveryTileOntoItsCell) {
+  Play({2, {4, 6}, 5, 1, 1, 0});  // tiles slide up
+  Lay({"acdc", "adcd", "befe", "bfef", "ghgh", "hghg"});
+  // Each pair is tapped where its icons stand, before the slide of the one before has ended.
+  TapTile(*TileAt({0, 0}));
+  TapTile(*TileAt({1, 0}));
+  TapTile(*TileAt({0, 0}));
+  TapTile(*TileAt({1, 0}));
+  EXPECT_EQ(Manager().boxItemList.size(), 20u);
+  EXPECT_EQ(TileAt({0, 0})->IconType(), 'g' - 'a' + 1);
+  EXPECT_EQ(TileAt({1, 0})->IconType(), 'h' - 'a' + 1);
+  EXPECT_EQ(TileAt({2, 0}), nullptr);
+
+  Step(2);
+  EXPECT_TRUE(ImagesOnTheirCells());
+  EXPECT_TRUE(PlanSlides(Manager().CurrentBoard(), Direction::Up).empty());
+}
+
+TEST_F(LevelScreenTest, ATapperThatNeverWaitsClearsBoardsOfEverySlideMode) {
+  for (int move = 0; move <= 4; ++move) {
+    SCOPED_TRACE(move);
+    Play({90, {8, 10}, 16, 0, move, 0});
+    int removals = 0;
+    for (int frame = 0; frame < 60 * 120 && !Manager().boxItemList.empty(); ++frame) {
+      const auto pair = AnyPair();
+      if (!pair || Manager().gameState != EGameState::gaming) {
+        StepFrames();
+        continue;
+      }
+      const std::size_t before = Manager().boxItemList.size();
+      TapTile(*pair->first);
+      TapTile(*pair->second);
+      if (Manager().boxItemList.size() < before) ++removals;
+      if (removals == 20) {
+        Step(4);  // the longest slide takes 0.4 s a cell
+        EXPECT_TRUE(ImagesOnTheirCells());
+      }
+    }
+    EXPECT_TRUE(Manager().boxItemList.empty());
+    EXPECT_EQ(Manager().gameState, EGameState::win);
+    EXPECT_GE(Form()->CurrentStarNum(), Manager().star_need.at(2));
+    EXPECT_EQ(GameForm::StarsFor(Form()->CurrentStarNum(), Manager().star_need), 3);
+    Step(3);
+    EXPECT_EQ(Manager().gameState, EGameState::win);  // no late re-check or shuffle wakes it
+  }
+}
+
+TEST_F(LevelScreenTest, ALastPairRemovedWinsAndNothingPendingUndoesIt) {
+  Play(kStill);
+  Lay({"ab..", "....", "....", "....", "....", "ab.."});
+  TapTile(*TileAt({0, 0}));
+  TapTile(*TileAt({5, 0}));
+  TapTile(*TileAt({0, 1}));
+  TapTile(*TileAt({5, 1}));
+  EXPECT_EQ(Manager().gameState, EGameState::win);
+  EXPECT_FALSE(Manager().ItemMovingOrDispel());
+  Manager().Upset(0.6f);
+  Step(2);
+  EXPECT_EQ(Manager().gameState, EGameState::win);
+}
+
+TEST_F(LevelScreenTest, ARebuildDropsTheStepsOfTheBoardBefore) {
+  Play({2, {4, 6}, 5, 1, 2, 0});  // tiles slide down
+  Lay({"acdc", "adcd", "befe", "bfef", "ghgh", "hghg"});
+  TapTile(*TileAt({4, 0}));
+  TapTile(*TileAt({5, 0}));
+  Form()->SetMap(true);  // before the slides and the re-check of the removal
+  Step(3);
+  EXPECT_EQ(Manager().boxItemList.size(), 24u);
+  EXPECT_TRUE(ImagesOnTheirCells());
+  EXPECT_EQ(Manager().gameState, EGameState::gaming);
+  EXPECT_NO_THROW(Manager().CurrentBoard());
+}
+
+TEST_F(LevelScreenTest, ADeadBoardIsShuffledAndPlayableAgain) {
+  Play(kStill);
+  // Removing the two m's leaves nothing that joins.
+  Lay({"abcd", "efgh", "mmkl", "dcba", "hgfe", "lkji"});
+  TapTile(*TileAt({2, 0}));
+  TapTile(*TileAt({2, 1}));
+  Step(0.2);
+  EXPECT_EQ(Manager().gameState, EGameState::stop);
+  Step(1);
+  EXPECT_EQ(Manager().gameState, EGameState::gaming);
+  EXPECT_TRUE(ImagesOnTheirCells());
+  EXPECT_TRUE(FindAnyPair(Manager().CurrentBoard()));
+}
+
+TEST_F(LevelScreenTest, TheRevealStartsAtTheTopLeftCellAndShowsEveryTileAfterAShuffle) {
+  data::DataLevelInfoManager::Instance().m_levelConfigDict[90] = {90, {8, 10}, 16, 0, 0, 0};
+  Manager().currentLevel = 90;
+  ::ui::UIExtension::OpenUIForm(*ui, ::ui::UIFormId::GameForm);
+  StepFrames(3);
+  Form()->SetMap(true);
+  Manager().Upset(0);  // as a dead new board is, before its reveal
+  Step(0.25 + 0.08);
+  BoxItem& topLeft = *TileAt({0, 0});
+  EXPECT_GT(topLeft.Infotra().GetTransform().LocalScale().x, 0.5f);
+  EXPECT_EQ(TileAt({9, 7})->Infotra().GetTransform().LocalScale().x, 0.f);
+  Step(3);
+  for (const engine::Handle<BoxItem>& tile : Manager().boxItemList) {
+    EXPECT_TRUE(tile->setShowAnimator);
+    EXPECT_FLOAT_EQ(tile->Infotra().GetTransform().LocalScale().x, 1);
+  }
+  EXPECT_EQ(Manager().gameState, EGameState::gaming);
+}
+
+TEST_F(LevelScreenTest, AHintThatShowsNothingIsNotSpent) {
+  Play(kStill);
+  Lay({"abcd", "efgh", "ijkl", "dcba", "hgfe", "lkji"});
+  ASSERT_FALSE(FindAnyPair(Manager().CurrentBoard()));
+  data::UserInfos& user = data::DataUserInfoManager::Instance().User();
+  Form()->OnClickTips();
+  EXPECT_EQ(user.GetPropCount(data::RewardItem::kHintPropId), 1);
+  EXPECT_FALSE(Form()->IsTipShown());
+
+  Lay({"abcd", "efgh", "ijkl", "dcba", "hgfe", "lkjj"});
+  Form()->OnClickTips();
+  EXPECT_EQ(user.GetPropCount(data::RewardItem::kHintPropId), 0);
+  EXPECT_TRUE(Form()->IsTipShown());
+  Shot("level_hint");
+}
+
+TEST_F(LevelScreenTest, CombosRiseWithinTheirWindow) {
+  Play(kStill);
+  Lay({"aabb", "ccdd", "efef", "ghgh", "ijij", "klkl"});
+  TapTile(*TileAt({0, 0}));
+  TapTile(*TileAt({0, 1}));
+  EXPECT_EQ(Form()->Combo(), 1);
+  TapTile(*TileAt({0, 2}));
+  TapTile(*TileAt({0, 3}));
+  TapTile(*TileAt({1, 0}));
+  TapTile(*TileAt({1, 1}));
+  EXPECT_EQ(Form()->Combo(), 3);
+  Step(0.3);
+  Shot("level_combo");
+  Step(3.5);
+  EXPECT_EQ(Form()->Combo(), 0);
+}
+
+}  // namespace
+}  // namespace game

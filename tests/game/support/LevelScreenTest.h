@@ -12,6 +12,7 @@
 #include "data/DataTableExtension.h"
 #include "data/DataUserInfoManager.h"
 #include "data/RewardItem.h"
+#include "engine/ui/Image.h"
 #include "framework/data_table/DataTableComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "game/BoxItem.h"
@@ -68,6 +69,7 @@ class LevelScreenTest : public app::GameSceneTest {
   ~LevelScreenTest() override {
     data::DataLevelInfoManager::Instance().m_levelConfigDict.clear();
     if (auto* manager = GameManager::GetInstance()) manager->Destroy();
+    StepFrames();
   }
 
   void Speak(framework::Language language) {
@@ -121,6 +123,33 @@ class LevelScreenTest : public app::GameSceneTest {
       if (std::abs(at.x - want.x) > 0.5f || std::abs(at.y - want.y) > 0.5f) return false;
     }
     return true;
+  }
+
+  /// Lays the kinds of a picture over the board on screen, one letter a kind and a dot for no tile, and
+  /// shows it at once; the picture has the board's rows and columns.
+  void Lay(const std::vector<std::string>& picture) {
+    GameManager& manager = Manager();
+    std::vector<engine::Handle<BoxItem>> kept;
+    for (const engine::Handle<BoxItem>& tile : manager.boxItemList) {
+      const Cell cell = tile->Slot();
+      const char letter = picture.at(cell.x).at(cell.y);
+      if (letter == '.') {
+        tile->DoDispel();
+        continue;
+      }
+      const float size = tile->GetTransform().LocalScale().x;
+      const int kind = letter - 'a' + 1;
+      tile->Init(
+          cell, kind, engine.GetAssets().LoadSpriteByName("Tiles/set1_" + std::to_string(kind)),
+          engine.GetAssets().LoadSpriteByName((cell.x + cell.y) % 2 ? "Game/cell_dark" : "Game/cell_light"),
+          size);
+      tile->DoShow(0);
+      kept.push_back(tile);
+    }
+    manager.boxItemList = kept;
+    manager.curretnBoxItem = {};
+    manager.gameState = EGameState::gaming;
+    StepFrames(10);
   }
 
   framework::UIComponent* ui = nullptr;
