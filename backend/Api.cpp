@@ -13,6 +13,8 @@ const std::map<std::string, PathFunction, std::less<>>& SignedPaths() {
       {"feature/report", FeatureReport},
       {"user/gps_adid_report", AdvertisingIdReport},
       {"card/collection", CardCollection},
+      {"level/clear_customs_report", LevelClearReport},
+      {"prop/report", PropReport},
   };
   return paths;
 }
