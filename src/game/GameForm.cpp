@@ -281,7 +281,7 @@ void GameForm::SetMap(bool isAuto) {
     if (auto* sound = framework::Framework::Find<framework::SoundComponent>())
       data::SoundExtension::PlayMusic(*sound, kLevelMusic);
     if (!FirstGuideDone() || isAuto) {
-      m_BoardLife.Run(Manager().ShowMapAnimator());
+      Manager().StartReveal();
     } else {
       framework::Events().Fire(app::GameLoadSuccessEventArgs::EventId(),
                                app::GameLoadSuccessEventArgs::Create(framework::UserData(this)));

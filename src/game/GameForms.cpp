@@ -3,12 +3,13 @@
 #include "engine/layout/ComponentRegistry.h"
 #include "game/BoxItem.h"
 #include "game/GameForm.h"
+#include "game/GameLoadingForm.h"
 #include "game/starItem.h"
 
 namespace game {
 
 void RegisterGameForms(engine::ComponentRegistry& registry) {
-  registry.Add<GameForm, BoxItem, starItem>();
+  registry.Add<GameForm, GameLoadingForm, BoxItem, starItem>();
 }
 
 }  // namespace game

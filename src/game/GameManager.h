@@ -101,6 +101,8 @@ class GameManager final : public app::SceneSingleton<GameManager> {
 
   /// Reveals a new board from its top-left tile in a spiral, then starts play or hands over to the guide.
   engine::Task<> ShowMapAnimator();
+  /// Runs the reveal for as long as the board lasts.
+  void StartReveal() { m_BoardLife.Run(ShowMapAnimator()); }
 
   /// The level report, once per cleared level; `callback` runs after the backend took it.
   void GameSuccessUpLoad(int num, int eliminate_elements, int isad, std::function<void()> callback,

@@ -205,3 +205,27 @@ TEST_F(LevelScreenTest, CombosRiseWithinTheirWindow) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(LevelScreenTest, TheCloudsCoverTheBuildAndPartOnceTheBoardIsReady) {
+  data::DataLevelInfoManager::Instance().m_levelConfigDict[12] = {12, {7, 8}, 12, 3, 0, 200};
+  Manager().currentLevel = 12;
+  ::ui::UIExtension::OpenUIForm(*ui, ::ui::UIFormId::GameLoadingForm);
+  Step(0.9);
+  EXPECT_EQ(Form(), nullptr);
+  Step(0.7);
+  Shot("level_entry");
+  ASSERT_NE(Form(), nullptr);
+  EXPECT_TRUE(::ui::UIExtension::HasUIForm(*ui, ::ui::UIFormId::GameLoadingForm));
+  EXPECT_EQ(Manager().gameState, EGameState::loading);
+  Step(2);
+  EXPECT_FALSE(::ui::UIExtension::HasUIForm(*ui, ::ui::UIFormId::GameLoadingForm));
+  Step(2);  // the reveal, 0.03 s a tile
+  EXPECT_EQ(Manager().gameState, EGameState::gaming);
+  for (const engine::Handle<BoxItem>& tile : Manager().boxItemList) EXPECT_TRUE(tile->setShowAnimator);
+}
+
+}  // namespace
+}  // namespace game

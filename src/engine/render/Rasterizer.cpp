@@ -111,6 +111,8 @@ void DrawTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c,
       std::min(bounds.x + bounds.width, static_cast<int>(std::ceil(std::max({px[0], px[1], px[2]}))));
   const int bottom =
       std::min(bounds.y + bounds.height, static_cast<int>(std::ceil(std::max({py[0], py[1], py[2]}))));
+  // Wholly beside the target: nothing to fill, and no span to clamp to.
+  if (left >= right || top >= bottom) return;
   // Most triangles have one colour: its factors are worked out once.
   const bool flat = a.color == b.color && b.color == c.color;
   const Pixel flatRed = Factor(a.color.r);

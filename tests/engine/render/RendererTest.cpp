@@ -91,6 +91,18 @@ TEST_F(RendererTest, SpritesOfOnePageAndPlainColourShareABatch) {
   EXPECT_EQ(renderer.BuildDrawList({540, 960}).batches.size(), 1u);
 }
 
+TEST_F(RendererTest, ImagesWhollyOffTheScreenDrawNothing) {
+  Build(R"(
+    <Node stretch="0">
+      <Camera background="#203040"/>
+      <Image name="left" sprite="Test/framed" size="300,300" pos="-1400,0"/>
+      <Image name="right" sprite="Test/framed" size="300,300" pos="1400,300"/>
+      <Image name="above" sprite="Test/framed" size="300,300" pos="0,1500"/>
+    </Node>)");
+  const Bitmap& frame = renderer.Capture({540, 960});
+  for (const int x : {0, 270, 539}) EXPECT_EQ(frame.At(x, 480), kBackground);
+}
+
 TEST_F(RendererTest, GreyTintAndGroupAlphaReachThePixels) {
   SceneObject& root = Build(R"(
     <Node size="200,200">
