@@ -6,6 +6,7 @@
 
 #include "app/GameRequestContext.h"
 #include "app/NewBehaviourScript.h"
+#include "app/SingletonManager.h"
 #include "app/UGF.h"
 #include "app/UGFExtension.h"
 #include "app/UpdateLocalizationLanguageComplate.h"
@@ -132,7 +133,10 @@ Program::Program(core::Clock& clock, core::Random& random, ProgramOptions option
 
   std::string backendUrl = m_Options.backendUrl;
   if (backendUrl.empty()) {
-    m_Backend = std::make_unique<backend::LocalBackend>(backend::Options{.resourceFolder = ResourceFolder()});
+    // The local backend keeps its players beside the game's own files, so that a second start finds them.
+    const std::string backendData = m_Options.dataDir.empty() ? "" : m_Options.dataDir + "/backend";
+    m_Backend = std::make_unique<backend::LocalBackend>(
+        backend::Options{.dataDir = backendData, .resourceFolder = ResourceFolder()});
     backendUrl = m_Backend->Address();
     core::Log::Info("The local backend listens at {0}.", backendUrl);
   }
@@ -147,6 +151,8 @@ Program::Program(core::Clock& clock, core::Random& random, ProgramOptions option
 
 Program::~Program() {
   framework::Framework::Shutdown(framework::ShutdownType::Quit);
+  // The run ends as a process would: its player data and push channel go, and the next program starts anew.
+  SingletonManager::Instance().DestroyAll();
   m_Engine.reset();
   platform::Platform::Uninstall();
   net::WebRequestExtension::SetContext(nullptr);

@@ -67,10 +67,11 @@ class KvWebSocketTest : public ::testing::Test {
     core::Log::SetListener({});
   }
 
-  void MakeClient(const std::string& url, std::string caFile = {}) {
+  void MakeClient(const std::string& url, std::string caFile = {},
+                  std::chrono::milliseconds reconnectInterval = 60ms) {
     KvWebSocket::Options options;
     options.heartbeatInterval = 150ms;
-    options.reconnectInterval = 60ms;
+    options.reconnectInterval = reconnectInterval;
     options.caFile = std::move(caFile);
     client = std::make_unique<KvWebSocket>(url, KvWebSocket::Login{42, "token-7", "a1b2c3"}, secret, events,
                                            options);
@@ -138,7 +139,10 @@ TEST_F(KvWebSocketTest, AsksForTheSecretOnOpeningAndBeatsWithTheFocus) {
 
 TEST_F(KvWebSocketTest, PushesArriveWholeOnTheMainThreadAndAnUnreadableMessageIsSkipped) {
   tests::TestWebSocketServer server;
-  server.SetResponder(Backend([] { return "s"; }));
+  server.SetResponder([backend = Backend([] { return "s"; })](const std::string& message) {
+    // Heartbeats go unanswered here, so that only the pushes are heard.
+    return core::Json::Parse(message)["type"].AsInt() == 1000 ? backend(message) : std::vector<std::string>();
+  });
   MakeClient(server.Url());
   client->Connect();
   ASSERT_TRUE(WaitFor([&] { return !pushes.empty(); }));
@@ -210,7 +214,7 @@ TEST_F(KvWebSocketTest,
        WithTheBackendGoneAfterOpeningEachCycleGivesUpAfterNineAttemptsAndTheHeartbeatStartsAnother) {
   tests::TestWebSocketServer server;
   server.SetResponder(Backend([] { return "s"; }));
-  MakeClient(server.Url());
+  MakeClient(server.Url(), {}, 150ms);  // time enough for each refused attempt to be told
   client->Connect();
   ASSERT_TRUE(WaitFor([&] { return client->IsOpen(); }));
   server.Stop();
@@ -228,10 +232,10 @@ TEST_F(KvWebSocketTest, AFirstConnectionThatNeverOpensEndsAfterOneCycle) {
     tests::TestWebSocketServer gone;  // a port that nobody listens on any more
     port = static_cast<unsigned short>(std::stoi(gone.Url().substr(gone.Url().rfind(':') + 1)));
   }
-  MakeClient("ws://127.0.0.1:" + std::to_string(port) + "/ws");
+  MakeClient("ws://127.0.0.1:" + std::to_string(port) + "/ws", {}, 150ms);
   client->Connect();
   ASSERT_TRUE(WaitFor([&] { return LoggedCount("Reconnect Number reached MaxCount!") == 1; }));
-  std::this_thread::sleep_for(500ms);  // several cycles' worth: none begins
+  std::this_thread::sleep_for(1s);  // several cycles' worth: none begins
   EXPECT_EQ(LoggedCount("WebScoket Connect Failed"), 10) << "the first attempt and nine more";
   EXPECT_EQ(LoggedCount("Reconnect Number reached MaxCount!"), 1);
   EXPECT_FALSE(client->IsOpen());
@@ -248,9 +252,12 @@ TEST_F(KvWebSocketTest, ARefusedHeartbeatClosesNormallyAndTheNextOneConnectsAgai
   });
   MakeClient(server.Url());
   client->Connect();
-  ASSERT_TRUE(WaitFor([&] { return server.Connections() == 2 && client->IsOpen(); }));
+  ASSERT_TRUE(WaitFor([&] {
+    return client->IsOpen() && Count(server.Received(), kSecretRequest) == 2 &&
+           !server.CloseReasons().empty();
+  })) << "each opening asks for the secret";
   EXPECT_THAT(server.CloseReasons(), ElementsAre("WEBSOCKET_NORMAL_CLOSE"));
-  EXPECT_EQ(Count(server.Received(), kSecretRequest), 2) << "each opening asks for the secret";
+  EXPECT_EQ(server.Connections(), 2);
 }
 
 TEST_F(KvWebSocketTest, APeerThatClosesIsNotReconnectedUntilTheNextHeartbeatFails) {
