@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/ui/Text.h"
 #include "game/rules/Slides.h"
 
 namespace game {
@@ -225,6 +226,113 @@ TEST_F(LevelScreenTest, TheCloudsCoverTheBuildAndPartOnceTheBoardIsReady) {
   Step(2);  // the reveal, 0.03 s a tile
   EXPECT_EQ(Manager().gameState, EGameState::gaming);
   for (const engine::Handle<BoxItem>& tile : Manager().boxItemList) EXPECT_TRUE(tile->setShowAnimator);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class CountdownTest : public LevelScreenTest {
+ protected:
+  std::string Clock() { return Form()->Object().Get<engine::Text>("top/timePanel/varTime_text").GetText(); }
+  /// Whether the form was asked for: open, or still loading, in the frame after the ask.
+  bool Asked(const char* assetName) {
+    return ui->HasForm(std::string("Assets/Game/UI/UIForms/") + assetName + ".layout") ||
+           ui->IsLoadingForm(std::string("Assets/Game/UI/UIForms/") + assetName + ".layout");
+  }
+};
+
+TEST_F(CountdownTest, TheClockStartsAtTheFirstTapAndTicksOnceASecond) {
+  Play({40, {7, 8}, 12, 5, 0, 60});
+  EXPECT_EQ(Clock(), "01:00");
+  Step(5);
+  EXPECT_EQ(Clock(), "01:00");
+  TapTile(*Manager().boxItemList.front());
+  EXPECT_EQ(Clock(), "01:00");
+  Step(1);
+  EXPECT_EQ(Clock(), "00:59");
+  EXPECT_EQ(Form()->DownTime(), 59);
+}
+
+TEST_F(CountdownTest, TimeOverOffersTheReviveOnceAndThenFails) {
+  Play({40, {7, 8}, 12, 5, 0, 3});
+  TapTile(*Manager().boxItemList.front());
+  Step(2.9);
+  EXPECT_FALSE(Opened(::ui::UIFormId::GameTimeOverForm));
+  StepFrames(8);
+  EXPECT_EQ(Clock(), "00:00");
+  EXPECT_TRUE(Opened(::ui::UIFormId::GameTimeOverForm));
+  EXPECT_EQ(Manager().gameState, EGameState::gaming);  // running out changes no state
+
+  ::ui::UIExtension::CloseUIForm(*ui, *Opened(::ui::UIFormId::GameTimeOverForm));
+  Form()->Revival();
+  EXPECT_TRUE(Form()->IsShowRevival());
+  EXPECT_EQ(Clock(), "00:30");
+  Step(29.9);
+  EXPECT_FALSE(Opened(::ui::UIFormId::GameFailForm));
+  StepFrames(8);
+  EXPECT_TRUE(Opened(::ui::UIFormId::GameFailForm));
+}
+
+TEST_F(CountdownTest, ClearingTheBoardTurnsLeftOverTimeIntoStars) {
+  Play({40, {4, 6}, 5, 5, 0, 45});
+  Lay({"aabb", "ccdd", "eeff", "gghh", "iijj", "kkll"});
+  const float before = Form()->CurrentStarNum();
+  for (int row = 0; row < 6; ++row) {
+    for (int column = 0; column < 4; column += 2) {
+      TapTile(*TileAt({row, column}));
+      TapTile(*TileAt({row, column + 1}));
+    }
+  }
+  EXPECT_EQ(Manager().gameState, EGameState::win);
+  const int left = Form()->DownTime();
+  const float collected = Form()->CurrentStarNum() - before;
+  EXPECT_EQ(collected, 24);
+  Step(1.8);
+  // Ten seconds a star.
+  EXPECT_EQ(Form()->CurrentStarNum() - before, 24 + left / 10);
+  Step(0.3);
+  Shot("level_time_bonus");
+  // The settlement comes 2.2 s and 0.1 s a bonus star after the last removal.
+  Step(2.2 + 0.1 * (left / 10) - 2.1 - 0.1);
+  EXPECT_FALSE(Opened(::ui::UIFormId::GameSuccessForm));
+  StepFrames(10);
+  ASSERT_TRUE(Opened(::ui::UIFormId::GameSuccessForm));
+  ASSERT_TRUE(Opened(::ui::UIFormId::GameSuccessForm)->opened.As<int>());
+  EXPECT_EQ(*Opened(::ui::UIFormId::GameSuccessForm)->opened.As<int>(), 3);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(CountdownTest, APauseResumesTheClockWithTheRestOfItsSecond) {
+  Play({40, {7, 8}, 12, 5, 0, 60});
+  TapTile(*Manager().boxItemList.front());
+  Step(1.3);  // a tick, then 0.3 s
+  EXPECT_EQ(Clock(), "00:59");
+  TapOn(Form()->Object().At("top/varSet"));
+  StepFrames(2);
+  ResultStandIn* pause = Opened(::ui::UIFormId::GameSettingForm);
+  ASSERT_NE(pause, nullptr);
+  const auto* resume = pause->opened.As<std::function<void()>>();
+  ASSERT_NE(resume, nullptr);
+  EXPECT_TRUE(Form()->Object().FindById("varSetstop")->IsActiveSelf());
+  Step(10);
+  EXPECT_EQ(Clock(), "00:59");  // paused
+
+  const std::function<void()> go = *resume;
+  ::ui::UIExtension::CloseUIForm(*ui, *pause);
+  go();
+  EXPECT_FALSE(Form()->Object().FindById("varSetstop")->IsActiveSelf());
+  Step(0.6);
+  EXPECT_EQ(Clock(), "00:59");
+  Step(0.15);
+  EXPECT_EQ(Clock(), "00:58");
 }
 
 }  // namespace

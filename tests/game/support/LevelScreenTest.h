@@ -2,6 +2,8 @@
 // that find tiles by cell and tap them where their icons are shown, as a player would.
 #pragma once
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,6 +14,7 @@
 #include "data/DataTableExtension.h"
 #include "data/DataUserInfoManager.h"
 #include "data/RewardItem.h"
+#include "engine/assets/AssetSource.h"
 #include "engine/ui/Image.h"
 #include "framework/data_table/DataTableComponent.h"
 #include "framework/ui/UIComponent.h"
@@ -20,10 +23,24 @@
 #include "game/GameManager.h"
 #include "game/rules/PathSearch.h"
 #include "tests/app/support/GameSceneTest.h"
+#include "tests/support/TempDir.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
 
 namespace game {
+
+/// Stands in for the forms that the level screen opens (pause, time over, fail, success), so that a test
+/// sees what was opened and with what.
+class ResultStandIn final : public ::ui::UGuiForm {
+ public:
+  framework::UserData opened;
+
+ protected:
+  void OnOpen(const framework::UserData& userData) override {
+    UGuiForm::OnOpen(userData);
+    opened = userData;
+  }
+};
 
 class LevelScreenTest : public app::GameSceneTest {
  protected:
@@ -43,6 +60,15 @@ class LevelScreenTest : public app::GameSceneTest {
 </Node>)";
 
   LevelScreenTest() {
+    engine.GetComponentRegistry().Add<ResultStandIn>();
+    engine::AssetSource::Replacements standIns;
+    for (const char* form : {"GameSettingForm", "GameTimeOverForm", "GameFailForm", "GameSuccessForm"}) {
+      const std::filesystem::path file =
+          std::filesystem::path(standInDir.Path()) / (std::string(form) + ".xml");
+      std::ofstream(file) << R"(<ResultStandIn stretch="0"/>)";
+      standIns[data::AssetUtility::GetUIFormAsset(form)] = file.string();
+    }
+    engine.GetAssetSource().SetReplacements(std::move(standIns));
     Build(kScene);
     auto& tables = framework::Framework::Get<framework::DataTableComponent>();
     for (const char* table : {"UIForm", "UISound", "Music"}) {
@@ -152,6 +178,12 @@ class LevelScreenTest : public app::GameSceneTest {
     StepFrames(10);
   }
 
+  /// The stand-in of that form while it is open, else null.
+  ResultStandIn* Opened(::ui::UIFormId id) {
+    return dynamic_cast<ResultStandIn*>(::ui::UIExtension::GetUIForm(*ui, id));
+  }
+
+  tests::TempDir standInDir;
   framework::UIComponent* ui = nullptr;
 };
 
