@@ -13,6 +13,8 @@ const std::map<std::string, PathFunction, std::less<>>& SignedPaths() {
       {"feature/report", FeatureReport},
       {"user/gps_adid_report", AdvertisingIdReport},
       {"card/collection", CardCollection},
+      {"user/praise_info", PraiseInfo},
+      {"user/praise", Praise},
   };
   return paths;
 }

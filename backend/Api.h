@@ -60,6 +60,9 @@ ApiReply FeatureReport(ApiCall& call);
 ApiReply AdvertisingIdReport(ApiCall& call);
 ApiReply CardCollection(ApiCall& call);
 
+ApiReply PraiseInfo(ApiCall& call);
+ApiReply Praise(ApiCall& call);
+
 struct LoginSetting {
   std::int64_t now = 0;
   const core::Json& economy;
