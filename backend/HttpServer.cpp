@@ -274,7 +274,9 @@ class Exchange final : public HttpExchange {
 template <class Stream>
 void Session<Stream>::Handle() {
   http::request<http::string_body> message = m_Parser->release();
-  if (m_Core.sockets.opened && websocket::is_upgrade(message)) {
+  const std::string_view target = message.target();
+  if (m_Core.sockets.opened && websocket::is_upgrade(message) &&
+      target.substr(0, target.find('?')) == m_Core.sockets.path) {
     m_Upgraded = true;
     m_Timer.cancel();
     std::make_shared<SocketSession<Stream>>(m_Core, std::move(m_Stream))->Start(std::move(message));

@@ -52,6 +52,8 @@ class PushSocket {
 
 /// Run on the server's thread. `closed` comes once for every socket that `opened` announced.
 struct SocketHandlers {
+  /// Where the sockets are, such as "/socket"; an upgrade elsewhere is answered as a plain request.
+  std::string path;
   std::function<void(const std::shared_ptr<PushSocket>& socket)> opened;
   std::function<void(const std::shared_ptr<PushSocket>& socket, const std::string& text)> received;
   std::function<void(const std::shared_ptr<PushSocket>& socket)> closed;

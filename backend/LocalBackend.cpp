@@ -303,6 +303,7 @@ void LocalBackend::Start() {
       .keyFile = state.options.keyFile,
   };
   SocketHandlers sockets{
+      .path = fmt::format("/{0}", kSocketPath),
       .opened =
           [&state](const std::shared_ptr<PushSocket>& socket) {
             const std::lock_guard lock(state.mutex);

@@ -21,7 +21,8 @@ struct Options {
   std::string certificateFile;
   std::string keyFile;
 
-  /// Holds the database. Empty keeps the players in memory, where they outlast Stop and Start.
+  /// Holds the database, players.sqlite. Empty keeps the players in memory, where they outlast Stop and
+  /// Start.
   std::string dataDir;
   /// Served under /resources/; its version.json is what the version check announces.
   std::string resourceFolder;

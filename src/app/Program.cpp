@@ -130,7 +130,10 @@ Program::Program(core::Clock& clock, core::Random& random, ProgramOptions option
 
   std::string backendUrl = m_Options.backendUrl;
   if (backendUrl.empty()) {
-    m_Backend = std::make_unique<backend::LocalBackend>(backend::Options{.resourceFolder = ResourceFolder()});
+    // The local backend keeps its players beside the game's own files, so that a second start finds them.
+    const std::string backendData = m_Options.dataDir.empty() ? "" : m_Options.dataDir + "/backend";
+    m_Backend = std::make_unique<backend::LocalBackend>(
+        backend::Options{.dataDir = backendData, .resourceFolder = ResourceFolder()});
     backendUrl = m_Backend->Address();
     core::Log::Info("The local backend listens at {0}.", backendUrl);
   }

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "backend/LocalBackend.h"
+#include "core/Clock.h"
 #include "core/Json.h"
 #include "tests/backend/ApiClient.h"
 #include "tests/backend/support/SocketClient.h"
@@ -56,7 +57,9 @@ class PushChannelTest : public ::testing::Test {
         .AsInt();
   }
 
-  LocalBackend server;
+  /// Stands still, so that a second that passes cannot change what the replies say.
+  core::SteppedClock clock{1767225600000 + 12 * 3600 * 1000};
+  LocalBackend server{{.clock = &clock}};
   tests::ApiClient client{server.Address(), Options().fallbackSecret};
 };
 
@@ -112,6 +115,7 @@ TEST_F(PushChannelTest, HeartbeatsAreAnsweredAndABadTokenOrMessageIsNot) {
   EXPECT_EQ(refused["data"]["secret_key"].IsNull(), true);
   EXPECT_EQ(server.SocketCount(), 0);
   EXPECT_EQ(server.SocketMessages().size(), 4u);
+  EXPECT_ANY_THROW(tests::SocketClient(server.Port(), "/elsewhere")) << "sockets are at /socket alone";
 }
 
 TEST_F(PushChannelTest, APushReachesThePlayersSocketsAndNoOneElses) {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "backend/LocalBackend.h"
+#include "core/Clock.h"
 #include "core/Json.h"
 #include "tests/backend/ApiClient.h"
 
@@ -23,7 +24,9 @@ class StartupConfigTest : public ::testing::Test {
     return reply["data"];
   }
 
-  LocalBackend server;
+  /// Stands still, so that a second that passes cannot change what the replies say.
+  core::SteppedClock clock{1767225600000 + 12 * 3600 * 1000};
+  LocalBackend server{{.clock = &clock}};
   tests::ApiClient client{server.Address(), Options().fallbackSecret};
 };
 
