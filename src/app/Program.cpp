@@ -49,6 +49,7 @@
 #include "ui/KitShowcase.h"
 #include "ui/OnboardingForms.h"
 #include "ui/UGuiGroupHelper.h"
+#include "ui/home/HomeForms.h"
 
 namespace app {
 namespace {
@@ -89,6 +90,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   boot::RegisterBootViews(registry);
   ui::RegisterCommonForms(registry);
   ui::RegisterOnboardingForms(registry);
+  ui::RegisterHomeForms(registry);
   registry.Add<MainThreadDispatcher>();
   registry.Add<TimerUtility>();
   registry.Add<UGF, UGFExtension, boot::BuiltinDataComponent, NewBehaviourScript,
