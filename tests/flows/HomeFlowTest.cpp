@@ -13,13 +13,18 @@
 
 #include "app/RestartSystem.h"
 #include "app/SingletonManager.h"
+#include "app/UGF.h"
+#include "app/events/GlobalNotifyCheckLuckyWithdrawEventArgs.h"
 #include "backend/LocalBackend.h"
 #include "core/Json.h"
 #include "data/DataUserInfoManager.h"
 #include "framework/Framework.h"
+#include "framework/event/EventComponent.h"
 #include "tests/support/TempDir.h"
 #include "tools/driver/Driver.h"
 #include "ui/UIExtension.h"
+#include "ui/home/CoinRewardPopupForm.h"
+#include "ui/home/MainForm.h"
 
 namespace app {
 namespace {
@@ -87,6 +92,16 @@ class HomeFlowTest : public ::testing::Test {
     Ok("wait PrivacyPolicyForm");
     Ok("tap PrivacyPolicyForm/content_bg/btn_next");
     Ok("wait MainForm");
+  }
+
+  ui::MainForm* Home() {
+    return dynamic_cast<ui::MainForm*>(ui::UIExtension::GetUIForm(UGF::UI(), ui::UIFormId::MainForm));
+  }
+  core::Decimal Gold() { return data::DataUserInfoManager::Instance().User().GoldRewards.num; }
+  int CoinPopups() {
+    int open = 0;
+    for (const std::string& form : Forms()) open += form == "CoinRewardPopupForm";
+    return open;
   }
 
   tests::TempDir dataDir;
@@ -160,8 +175,11 @@ TEST_F(HomeFlowTest, AHomeScreenOpenedAfterASoftRestartStartsOnItsOwnTabAndItsTa
   EXPECT_EQ(ui::UIExtension::currentClickFormID, 1);
   EXPECT_THAT(Texts(), HasSubstr("Coming soon"));
 
+  const ui::MainForm* before = Home();
   RestartSystem::Instance().Restart();
   Ok("wait MainForm 60");
+  EXPECT_EQ(backend->Requests("login/device_login").size(), 2u);
+  EXPECT_NE(Home(), before);
   Ok("step 4");  // the toast of the first run goes
   EXPECT_EQ(ui::UIExtension::currentClickFormID, 0);
   Ok("tap MainForm/varTask_btn");
@@ -170,6 +188,86 @@ TEST_F(HomeFlowTest, AHomeScreenOpenedAfterASoftRestartStartsOnItsOwnTabAndItsTa
   EXPECT_THAT(Texts(), HasSubstr("Coming soon"));
   Ok("tap MainForm/varHome_btn");
   EXPECT_EQ(ui::UIExtension::currentClickFormID, 0);
+}
+
+TEST_F(HomeFlowTest, ALevelRewardTakenHomeIsCreditedOnceByTheCoinPopupAndTheRatingCheckFollowsItsClose) {
+  backend->PresetNewPlayers([](backend::Player& player) {
+    player.guidesDone = {backend::kFirstLevelGuide, backend::kWithdrawGuide};
+    player.gold = core::Decimal(1000);
+  });
+  for (const std::string flag : {"us", "br"}) {
+    FirstRunHome(flag);
+    Ok("step 1");
+    ASSERT_NE(Home(), nullptr);
+    const std::size_t checks = backend->Requests(kPraiseInfo).size();
+    int checked = 0;
+    auto heard = framework::Events().Subscribe<GlobalNotifyCheckLuckyWithdrawEventArgs>([&] { ++checked; });
+
+    Home()->RefreshMainUI(data::RewardItem(data::RewardItem::kGoldId, core::Decimal(50), 1), false);
+    Ok("wait CoinRewardPopupForm");
+    EXPECT_EQ(Gold(), core::Decimal(1050));  // credited as it opens, before the coins fly
+    Ok("step 0.3");
+    const std::string shown = Texts();
+    EXPECT_THAT(shown, HasSubstr("+ 50"));
+    EXPECT_THAT(shown, HasSubstr("1,000"));  // the popup's own label counts up only when the first coin lands
+    Shot("coin-popup-" + flag);
+    Ok("step 1.6");
+    Shot("coin-fly-" + flag);
+    EXPECT_EQ(backend->Requests(kPraiseInfo).size(), checks);  // the rating check waits for the close
+    Ok("step 2");
+    EXPECT_EQ(CoinPopups(), 0);
+    EXPECT_EQ(Gold(), core::Decimal(1050));
+    EXPECT_THAT(Texts(), HasSubstr("1,050"));
+    EXPECT_EQ(checked, 1);
+    Ok("step 0.5");
+    EXPECT_EQ(backend->Requests(kPraiseInfo).size(), checks + 1);
+    backend->PresetNewPlayers([](backend::Player& player) {
+      player.guidesDone = {backend::kFirstLevelGuide, backend::kWithdrawGuide};
+      player.gold = core::Decimal(1000);
+    });
+    // The next round is a new device, so a new player.
+    driver.reset();
+    std::filesystem::remove_all(dataDir.Path());
+    std::filesystem::create_directories(dataDir.Path());
+  }
+}
+
+TEST_F(HomeFlowTest, ASecondCoinPopupOverTheFirstCreditsItsOwnGrantAndNeitherIsCreditedTwice) {
+  FirstRunHome("us");
+  Ok("step 1");
+  const core::Decimal before = Gold();
+  int closed = 0;
+  ui::CoinRewardPopupForm::Show(ui::CoinRewardParam::kActivityType, core::Decimal(120), [&] { ++closed; });
+  Ok("step 0.8");
+  ui::CoinRewardPopupForm::Show(ui::CoinRewardParam::kWheelType, core::Decimal(30), [&] { ++closed; });
+  Ok("step 0.3");
+  EXPECT_EQ(CoinPopups(), 2);
+  EXPECT_EQ(Gold(), before + core::Decimal(150));
+  Ok("step 3");
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(Gold(), before + core::Decimal(150));
+  Ok("step 1");
+  EXPECT_EQ(CoinPopups(), 0);
+  EXPECT_EQ(closed, 2);
+  EXPECT_EQ(Gold(), before + core::Decimal(150));
+}
+
+TEST_F(HomeFlowTest, RightAfterTheFirstLevelTheWithdrawGuideHoldsTheEntriesUntilWithdrawOpensItsForm) {
+  backend->PresetNewPlayers([](backend::Player& player) { player.guidesDone = {backend::kFirstLevelGuide}; });
+  FirstRunHome("us");
+  Ok("step 0.5");
+  ASSERT_NE(Home(), nullptr);
+  EXPECT_TRUE(Home()->IsGuideing());
+  EXPECT_THAT(Texts(), HasSubstr("Tap Withdraw"));
+  Shot("home-guide-en");
+  // The veil takes the taps meant for Play; Withdraw stands above it.
+  const auto play = driver->Run("tap MainForm/varPlay_btn");
+  ASSERT_TRUE(play);
+  EXPECT_THAT((*play)["error"].AsString(), HasSubstr("covered by MainForm/GuideMask"));
+  Ok("tap MainForm/varWithdraw");
+  Ok("step 0.2");
+  EXPECT_TRUE(Home()->IsGuideing());  // no withdraw form yet, so the guide stays
+  EXPECT_THAT(Texts(), HasSubstr("Coming soon"));
 }
 
 }  // namespace

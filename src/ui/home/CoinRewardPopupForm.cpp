@@ -181,8 +181,9 @@ engine::Task<> CoinRewardPopupForm::ShowGoldAnimator(core::Decimal beforNum, cor
 
 void CoinRewardPopupForm::OnClose(bool isShutdown, const framework::UserData& userData) {
   UGuiForm::OnClose(isShutdown, userData);
+  // The parameter goes back to its pool with its last holder, so it is held until the callback has run.
+  const framework::UserData held = std::exchange(m_Param, {});
   CoinRewardParam* param = std::exchange(data, nullptr);
-  m_Param = {};
   if (param && param->callback) {
     auto run = std::move(param->callback);
     param->callback = nullptr;
