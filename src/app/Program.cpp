@@ -6,6 +6,7 @@
 
 #include "app/GameRequestContext.h"
 #include "app/NewBehaviourScript.h"
+#include "app/SingletonManager.h"
 #include "app/UGF.h"
 #include "app/UGFExtension.h"
 #include "app/UpdateLocalizationLanguageComplate.h"
@@ -150,6 +151,8 @@ Program::Program(core::Clock& clock, core::Random& random, ProgramOptions option
 
 Program::~Program() {
   framework::Framework::Shutdown(framework::ShutdownType::Quit);
+  // The run ends as a process would: its player data and push channel go, and the next program starts anew.
+  SingletonManager::Instance().DestroyAll();
   m_Engine.reset();
   platform::Platform::Uninstall();
   net::WebRequestExtension::SetContext(nullptr);

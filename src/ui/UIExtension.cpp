@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/boot/UIExtension.h"
 #include "core/Log.h"
 #include "data/AssetUtility.h"
 #include "data/DRUIForm.h"
@@ -39,17 +40,6 @@ framework::FormLogic* FindOpenForm(framework::UIComponent& uiComponent, int uiFo
   if (uiGroupName.empty()) return uiComponent.GetForm(assetName);
   const framework::UIGroup* group = uiComponent.GetGroup(uiGroupName);
   return group ? group->GetForm(assetName) : nullptr;
-}
-
-/// Moves a value linearly to `target` over `duration` seconds of scaled time, one step a frame.
-engine::Task<> Approach(float start, float target, float duration, std::function<bool(float)> set) {
-  float elapsed = 0;
-  while (elapsed < duration) {
-    elapsed += engine::Time().delta;
-    if (!set(start + (target - start) * std::clamp(elapsed / duration, 0.f, 1.f))) co_return;
-    co_await engine::NextFrame();
-  }
-  set(target);
 }
 
 }  // namespace
@@ -118,24 +108,14 @@ bool UIExtension::IsBackReleasedFor(const UGuiForm& form) {
   return engine::Engine::Current().GetInput().BackReleased() && GetHighestUIForm() == &form;
 }
 
+// The boot layer's interpolations, which are the same steps.
 engine::Task<> UIExtension::FadeToAlpha(engine::CanvasGroup& canvasGroup, float alpha, float duration) {
-  const engine::Handle<engine::CanvasGroup> target(canvasGroup);
-  std::function<bool(float)> set = [target](float value) {
-    if (target) target->SetAlpha(value);
-    return static_cast<bool>(target);
-  };
-  engine::Task<> approach = Approach(canvasGroup.Alpha(), alpha, duration, std::move(set));
-  co_await approach;
+  return app::boot::UIExtension::FadeToAlpha(engine::Handle<engine::CanvasGroup>(canvasGroup), alpha,
+                                             duration);
 }
 
 engine::Task<> UIExtension::SmoothValue(engine::Slider& slider, float value, float duration) {
-  const engine::Handle<engine::Slider> target(slider);
-  std::function<bool(float)> set = [target](float next) {
-    if (target) target->SetValue(next);
-    return static_cast<bool>(target);
-  };
-  engine::Task<> approach = Approach(slider.Value(), value, duration, std::move(set));
-  co_await approach;
+  return app::boot::UIExtension::SmoothValue(engine::Handle<engine::Slider>(slider), value, duration);
 }
 
 void UIExtension::SetImageBySpriteUrl(engine::Image& image, const std::string& assetPath,

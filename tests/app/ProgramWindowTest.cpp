@@ -1,6 +1,7 @@
 // The real window, which needs a display: scripts/test runs this test under Xvfb when there is none.
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -10,6 +11,7 @@
 
 #include "app/Program.h"
 #include "core/Clock.h"
+#include "core/File.h"
 #include "core/Random.h"
 #include "engine/Engine.h"
 #include "engine/input/WindowEvents.h"
@@ -38,6 +40,9 @@ TEST(ProgramWindowTest, StartsUpInTheWindowAndFollowsTheMouseTheKeysAndTheSize) 
   EXPECT_FALSE(window.IsMinimised());
 
   tests::TempDir dataDir;
+  // A device that has chosen its language and agreed before, so that start-up goes straight through.
+  core::WriteFileAtomically(std::filesystem::path(dataDir.Path()) / "settings.json",
+                            R"({"Setting.Language":"English","PrivacyPolicy0":true})");
   core::SteppedClock clock;
   core::Random random{3};
   ProgramOptions options;
@@ -47,7 +52,7 @@ TEST(ProgramWindowTest, StartsUpInTheWindowAndFollowsTheMouseTheKeysAndTheSize) 
   engine::Engine& engine = program.GetEngine();
   EXPECT_EQ(engine.ScreenSize(), engine::Vec2(1080, 1920));
 
-  // Start-up runs in the window until it hands over to what stands in for the game, the kit's demo.
+  // Start-up runs in the window until it reaches what stands in for the home screen, the kit's demo.
   constexpr int kStartUpFrames = 10 * 60;
   for (int frame = 0; frame < kStartUpFrames && !engine.GetWorld().FindFirst<ui::KitShowcase>(); ++frame) {
     framework::Framework::WaitForTraffic();

@@ -13,6 +13,7 @@
 #include "data/DataActivityInfoManager.h"
 #include "data/DataLevelInfoManager.h"
 #include "data/DataUserInfoManager.h"
+#include "data/DataWithdrawInfoManager.h"
 #include "data/RewardItem.h"
 #include "tests/ui/support/UIFormTest.h"
 
@@ -164,9 +165,13 @@ TEST_F(PlayerDataTest, GoldAndInvitationCreditsTellTheScreens) {
 TEST_F(PlayerDataTest, TheSoftRestartDropsTheRunsData) {
   DataUserInfoManager::Instance().User().UserID = 77;
   DataUserInfoManager::Instance().Config().SetToken("t");
+  DataActivityInfoManager::Instance().m_BalloonInfo->BalloonLeftCount = 3;
   DataUserInfoManager::Instance().Destroy();
+  DataActivityInfoManager::Instance().Destroy();
   EXPECT_EQ(DataUserInfoManager::Instance().User().UserID, 0);
   EXPECT_FALSE(DataUserInfoManager::Instance().Config().Token);
+  EXPECT_EQ(DataActivityInfoManager::Instance().m_BalloonInfo->BalloonLeftCount, 0);
+  EXPECT_NE(&DataWithdrawInfoManager::Instance(), nullptr);
 }
 
 TEST_F(PlayerDataTest, LevelsPastTheTableCycleThroughItsLaterPart) {

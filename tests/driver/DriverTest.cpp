@@ -44,12 +44,16 @@ using ::testing::HasSubstr;
 
 class DriverTest : public ::testing::Test {
  protected:
-  /// Long enough for start-up to hand over to what stands in for the game: the kit's demo.
-  static constexpr const char* kStartUp = "step 1.5";
+  /// Long enough for a returning device's start-up to reach what stands in for the home screen: the kit's
+  /// demo.
+  static constexpr const char* kStartUp = "step 3";
 
   DriverTest() { driver.Run(kStartUp); }
 
+  /// A device that has chosen its language and agreed before, so that start-up asks for neither.
   static app::ProgramOptions Options(const tests::TempDir& dataDir) {
+    core::WriteFileAtomically(std::filesystem::path(dataDir.Path()) / "settings.json",
+                              R"({"Setting.Language":"English","PrivacyPolicy0":true})");
     app::ProgramOptions options;
     options.dataDir = dataDir.Path();
     options.size = {1080, 1920};

@@ -11,10 +11,12 @@
 #include <gmock/gmock.h>
 
 #include "app/Program.h"
-#include "app/SingletonManager.h"
 #include "app/UGF.h"
 #include "app/boot/UIInitForm.h"
+#include "app/events/GlobalNotifyCheckLuckyWithdrawEventArgs.h"
+#include "app/events/NotifyRefreshAcrossDays.h"
 #include "backend/LocalBackend.h"
+#include "backend/Player.h"
 #include "core/File.h"
 #include "core/Json.h"
 #include "core/Log.h"
@@ -22,6 +24,7 @@
 #include "engine/Engine.h"
 #include "engine/scene/World.h"
 #include "framework/Framework.h"
+#include "framework/event/EventComponent.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/web_request/WebRequestComponent.h"
 #include "tests/support/TempDir.h"
@@ -42,6 +45,7 @@ class StartupFlowTest : public ::testing::Test {
  protected:
   StartupFlowTest() {
     core::Log::SetListener([this](core::LogLevel level, std::string_view line) {
+      all.emplace_back(line);
       // The version check is the boot layer's own request, which the reply station does not know.
       if (level >= core::LogLevel::Warning &&
           line.find("not found request params") == std::string_view::npos) {
@@ -56,11 +60,11 @@ class StartupFlowTest : public ::testing::Test {
     core::Log::SetListener({});
   }
 
-  /// A new process on the same device: nothing of the last run's singletons is left.
+  /// A new run on the same device.
   void Start() {
     driver.reset();
-    SingletonManager::Instance().DestroyAll();
     logged.clear();
+    all.clear();
     framework::Framework::Options().resourceMode = framework::ResourceMode::Package;
     ProgramOptions options;
     options.dataDir = dataDir.Path();
@@ -109,8 +113,8 @@ class StartupFlowTest : public ::testing::Test {
   }
   /// Every visible text, as the driver lists them.
   std::string Texts() { return Ok("texts").Dump(); }
-  bool Logged(const std::string& part) {
-    for (const std::string& line : logged) {
+  bool Logged(const std::string& part, bool anyLevel = false) {
+    for (const std::string& line : anyLevel ? all : logged) {
       if (line.find(part) != std::string::npos) return true;
     }
     return false;
@@ -122,15 +126,25 @@ class StartupFlowTest : public ::testing::Test {
     Ok("wait SelectLanguageForm");
     EXPECT_EQ(Procedure(), "ProcedureSelectLanguage");
     EXPECT_TRUE(backend->Requests(kLogin).empty());  // nobody logs in before the language is chosen
+    Ok("back");                                      // the first run cannot go on without a language
+    Ok("step 0.5");
+    EXPECT_THAT(Forms(), ::testing::ElementsAre("SelectLanguageForm"));
     Ok("tap SelectLanguageForm/MainUI/Languagepoint/" + flag);
     Ok("tap SelectLanguageForm/MainUI/ok");
     Ok("wait PrivacyPolicyForm");
     EXPECT_EQ(Procedure(), "ProcedurePrivacyPolicy");
   }
 
+  /// A device that has chosen its language and agreed before.
+  void Returning() {
+    core::WriteFileAtomically(std::filesystem::path(dataDir.Path()) / "settings.json",
+                              R"({"Setting.Language":"English","PrivacyPolicy0":true})");
+  }
+
   tests::TempDir dataDir;
   tests::TempDir backendDir;
-  std::vector<std::string> logged;
+  std::vector<std::string> logged;  ///< Warnings and errors.
+  std::vector<std::string> all;
   std::unique_ptr<backend::LocalBackend> backend;
   std::unique_ptr<driver::Driver> driver;
 };
@@ -142,7 +156,12 @@ TEST_F(StartupFlowTest, TheFirstRunChoosesTheLanguageLogsInOpensTheChannelAndAsk
   EXPECT_EQ(Json::Parse(backend->Requests(kLogin)[0].body)["public"]["lang"].AsString(), "pt");
   EXPECT_EQ(backend->SocketCount(), 1);
   const data::UserInfos& user = data::DataUserInfoManager::Instance().User();
-  EXPECT_EQ(user.UserID, backend->GetPlayer().id);
+  const backend::Player player = backend->GetPlayer();
+  EXPECT_EQ(user.UserID, player.id);
+  EXPECT_EQ(user.UserName, player.name);
+  EXPECT_EQ(user.InviteCode, player.inviteCode);
+  EXPECT_FALSE(user.IsGuideDone(data::UserInfos::kFirstLevelGuide));
+  EXPECT_TRUE(Logged("Attribution event t5wpn3", true));  // a new player registers once
   EXPECT_TRUE(data::DataUserInfoManager::Instance().Config().Token);
   EXPECT_FALSE(Settings().Has("PrivacyPolicy0"));
 
@@ -164,8 +183,123 @@ TEST_F(StartupFlowTest, TheFirstRunChoosesTheLanguageLogsInOpensTheChannelAndAsk
   Ok("step 2");
   EXPECT_EQ(data::DataUserInfoManager::Instance().User().UserID, userId);
   EXPECT_EQ(backend->Requests(kLogin).size(), 2u);
+  EXPECT_FALSE(Logged("Attribution event t5wpn3", true));
+  EXPECT_FALSE(Logged("Attribution event q9ebj6", true));  // nor is the language asked for again
   EXPECT_TRUE(StandInShown());
   EXPECT_THAT(logged, ::testing::IsEmpty());
+}
+
+TEST_F(StartupFlowTest, ARefusedLoginKeepsItsMessageReadableAndTheRetryFormStartsAnew) {
+  Returning();
+  backend->Refuse(kLogin, 5002, "This device is blocked.");
+  Start();
+  Ok("step 3");
+  EXPECT_EQ(Procedure(), "ProcedureLogin");
+  EXPECT_TRUE(RetryFormShown());
+  EXPECT_THAT(Texts(), HasSubstr("This device is blocked."));
+  EXPECT_TRUE(Logged("error code 5002, error message is 'This device is blocked.'."));
+  Shot("startup-refused-login-en");
+
+  backend->ClearFaults();
+  Ok(std::string("tap ") + kRetryButton);
+  ASSERT_TRUE(ReachProcedure("ProcedureMain"));
+  EXPECT_FALSE(RetryFormShown());
+}
+
+TEST_F(StartupFlowTest, APushChannelThatNeverOpensEndsInTheRetryForm) {
+  Returning();
+  backend->Rewrite(kLogin, [](Json& reply) {
+    Json* data = reply.Find("data");
+    if (data) data->Set("ws", "ws://127.0.0.1:9/nowhere");
+  });
+  Start();
+  ASSERT_TRUE(ReachProcedure("ProcedureScoket"));
+  Ok("step 30");
+  EXPECT_FALSE(RetryFormShown());  // the client's own attempts come first
+  Ok("step 15");
+  EXPECT_EQ(Procedure(), "ProcedureScoket");
+  EXPECT_TRUE(RetryFormShown());
+}
+
+TEST_F(StartupFlowTest, TwoFailedLoginsAreRetriedAndFourEndInTheRetryFormWhoseRestartLogsIn) {
+  Returning();
+  backend->Fail(kLogin, 2);
+  Start();
+  ASSERT_TRUE(ReachProcedure("ProcedureMain", 30));
+  EXPECT_EQ(backend->Requests(kLogin).size(), 3u);
+  EXPECT_FALSE(RetryFormShown());
+
+  backend->Fail(kLogin, 4);
+  Start();
+  ASSERT_TRUE(ReachProcedure("ProcedureLogin"));
+  for (int i = 0; i < 120 && !RetryFormShown(); ++i) Ok("step 0.25");
+  EXPECT_TRUE(RetryFormShown());
+  EXPECT_EQ(backend->Requests(kLogin).size(), 7u);
+  EXPECT_TRUE(Logged("login failure, error message is"));
+  Ok(std::string("tap ") + kRetryButton);
+  ASSERT_TRUE(ReachProcedure("ProcedureMain", 30));
+  EXPECT_EQ(backend->Requests(kLogin).size(), 8u);
+}
+
+TEST_F(StartupFlowTest, TheBackendsLoginAgainCodeSendsTheLoginAgainAtOnce) {
+  Returning();
+  backend->Refuse(kLogin, 61008, "Please log in again.", 3);
+  Start();
+  ASSERT_TRUE(ReachProcedure("ProcedureMain"));
+  EXPECT_EQ(backend->Requests(kLogin).size(), 4u);
+  EXPECT_FALSE(RetryFormShown());
+}
+
+TEST_F(StartupFlowTest, RefusedLevelSettingsAreAskedAgainButARefusedConfigurationIsADeadEnd) {
+  Returning();
+  backend->Refuse(kLevelInfo, 5003, "Busy.", 2);
+  backend->Refuse("withdrawal/config", 7001, "Cash-out is closed for now.");
+  Start();
+  ASSERT_TRUE(ReachProcedure("ProcedureLoginAfterPreLoad"));
+  Ok("step 3");
+  EXPECT_EQ(backend->Requests(kLevelInfo).size(), 3u);
+  EXPECT_TRUE(Logged("获取关卡信息失败,重新获取"));
+  EXPECT_EQ(Procedure(), "ProcedureLoginAfterPreLoad");
+  EXPECT_TRUE(RetryFormShown());
+  EXPECT_THAT(Texts(), HasSubstr("Cash-out is closed for now."));
+
+  backend->ClearFaults();
+  Ok(std::string("tap ") + kRetryButton);
+  ASSERT_TRUE(ReachProcedure("ProcedureMain"));
+}
+
+TEST_F(StartupFlowTest, TheMainProcedureCreditsAGoldPushAndRollsTheDayOverOnce) {
+  Returning();
+  backend->SetSecondsLeftToday(5);
+  Start();
+  ASSERT_TRUE(ReachProcedure("ProcedureMain"));
+  int rollovers = 0;
+  auto heard = UGF::Event().Subscribe<NotifyRefreshAcrossDays>([&] { ++rollovers; });
+  const data::UserInfos& user = data::DataUserInfoManager::Instance().User();
+  const core::Decimal before = user.GoldRewards.num;
+
+  std::vector<bool> offers;
+  auto offered = UGF::Event().Subscribe<GlobalNotifyCheckLuckyWithdrawEventArgs>(
+      [&](const GlobalNotifyCheckLuckyWithdrawEventArgs& event) {
+        if (const bool* shown = event.userData.As<bool>()) offers.push_back(*shown);
+      });
+  data::DataUserInfoManager::Instance().User().SetInviteWithdrawAmount({10001, core::Decimal("2.00"), 1});
+
+  backend->Push(1, Json::Object({{"award_amount", 250}}));
+  backend->Push(2, Json::Object({{"award_amount", 999}}));
+  backend->Push(1, Json::Object({{"award_amount", "250"}}));  // not a number: not acted on
+  backend->Push(3, Json::Object({{"banknote", "1.50"}}));
+  backend->Push(6, Json::Object({{"is_display", true}}));
+  Ok("step 1");
+  EXPECT_EQ(user.GoldRewards.num, before + core::Decimal(250));
+  EXPECT_EQ(user.InviteWithdrawAmount->num.ToString(), "3.50");
+  EXPECT_THAT(offers, ::testing::ElementsAre(true));
+
+  Ok("step 5");
+  EXPECT_EQ(rollovers, 1);
+  EXPECT_EQ(user.ReMainingTime, 0);
+  Ok("step 6");
+  EXPECT_EQ(rollovers, 1);
 }
 
 }  // namespace

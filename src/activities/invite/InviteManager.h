@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "app/SceneSingleton.h"
 #include "core/Describe.h"
@@ -33,11 +34,15 @@ class InviteManager final : public app::SceneSingleton<InviteManager> {
   /// Opens the form where the player types a friend's code.
   void OpenInviteBindForm();
 
+  /// The message of the last refusal; empty when none came.
+  const std::string& RefusalMessage() const { return m_RefusalMessage; }
+
   /// The configuration's data as the last accepted reply had it.
   const std::optional<core::Json>& Config() const { return m_Config; }
 
  private:
   std::optional<core::Json> m_Config;
+  std::string m_RefusalMessage;
   engine::Lifetime m_Request;
 };
 

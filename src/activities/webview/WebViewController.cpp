@@ -28,6 +28,7 @@ void WebViewController::RequestWebviewConfig(std::function<void(bool)> callback)
               accepted = true;
             } else {
               core::Log::Warning("{0} refused with code {1}: {2}", kPath, reply.code, reply.msg);
+              m_RefusalMessage = reply.msg;
               app::Tools::ShowTipsPopupForm(reply.msg);
             }
           } catch (const std::exception& error) {

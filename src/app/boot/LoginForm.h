@@ -4,7 +4,9 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
+#include "app/boot/Constant.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -16,8 +18,8 @@ namespace app::boot {
 
 class LoginForm final : public engine::Component {
  public:
-  static constexpr const char* kAndroidIdKey = "DEV_AND_ID";
-  static constexpr const char* kAdvertisingIdKey = "DEV_GAID";
+  static constexpr std::string_view kAndroidIdKey = Constant::Setting::DEV_AND_ID;
+  static constexpr std::string_view kAdvertisingIdKey = Constant::Setting::DEV_GAID;
 
   void SetOnLogin(std::function<void(const std::string& clientId)> onLogin) {
     m_OnLogin = std::move(onLogin);

@@ -47,29 +47,20 @@ void ProcedureResourcesUpdate::OnEnter(framework::StateMachine& owner) {
     }
   });
   Listen<framework::PackUpdateChanged>([this](const framework::PackUpdateChanged& e) {
-    UpdateLengthData* data = Find(e.name);
-    if (!data) {
-      core::Log::Warning("Update resource '{0}' is invalid.", e.name);
-      return;
-    }
+    UpdateLengthData* data = FindOrWarn(e.name);
+    if (!data) return;
     data->length = e.currentLength;
     RefreshProgress();
   });
   Listen<framework::PackUpdated>([this](const framework::PackUpdated& e) {
-    UpdateLengthData* data = Find(e.name);
-    if (!data) {
-      core::Log::Warning("Update resource '{0}' is invalid.", e.name);
-      return;
-    }
+    UpdateLengthData* data = FindOrWarn(e.name);
+    if (!data) return;
     data->length = e.compressedLength;
     ++m_UpdateSuccessCount;
     RefreshProgress();
   });
   Listen<framework::PackUpdateFailed>([this](const framework::PackUpdateFailed& e) {
-    if (!Find(e.name)) {
-      core::Log::Warning("Update resource '{0}' is invalid.", e.name);
-      return;
-    }
+    if (!FindOrWarn(e.name)) return;
     if (e.retryCount < e.totalRetryCount) {
       // It is tried again and starts anew.
       std::erase_if(m_UpdateLengthData, [&](const UpdateLengthData& data) { return data.name == e.name; });
@@ -102,6 +93,12 @@ ProcedureResourcesUpdate::UpdateLengthData* ProcedureResourcesUpdate::Find(const
     if (data.name == name) return &data;
   }
   return nullptr;
+}
+
+ProcedureResourcesUpdate::UpdateLengthData* ProcedureResourcesUpdate::FindOrWarn(const std::string& name) {
+  UpdateLengthData* data = Find(name);
+  if (!data) core::Log::Warning("Update resource '{0}' is invalid.", name);
+  return data;
 }
 
 void ProcedureResourcesUpdate::RefreshProgress() {

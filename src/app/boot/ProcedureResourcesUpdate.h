@@ -27,6 +27,8 @@ class ProcedureResourcesUpdate final : public framework::Procedure {
   };
 
   UpdateLengthData* Find(const std::string& name);
+  /// The same, with a warning when the name is not in the list.
+  UpdateLengthData* FindOrWarn(const std::string& name);
   void RefreshProgress();
 
   bool m_UpdateResourcesComplete = false;

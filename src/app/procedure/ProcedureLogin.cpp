@@ -3,12 +3,14 @@
 #include <exception>
 #include <string>
 
+#include "activities/webview/WebViewController.h"
 #include "app/Constant.h"
 #include "app/UGF.h"
 #include "app/boot/UIInitForm.h"
 #include "app/procedure/LoginRequest.h"
 #include "app/procedure/ProcedureScoket.h"
 #include "app/procedure/StartupDeadEnd.h"
+#include "cashout/LuckyWithdrawController.h"
 #include "core/Log.h"
 #include "core/Record.h"
 #include "data/DataActivityInfoManager.h"
@@ -22,6 +24,7 @@
 #include "net/WebUtility.h"
 #include "platform/Platform.h"
 #include "services/InterstitialAdsManager.h"
+#include "services/ReportComponent.h"
 
 namespace app {
 namespace {
@@ -48,6 +51,7 @@ void ProcedureLogin::OnEnter(framework::StateMachine& /*owner*/) {
       });
   RequestLogin();
   Describe(UGF::Localization().GetString("tips.request"));
+  services::ReportComponent::HttpReportInitialize();
 }
 
 void ProcedureLogin::OnUpdate(framework::StateMachine& owner, float /*elapseSeconds*/,
@@ -80,7 +84,7 @@ void ProcedureLogin::OnLoginReply(const net::InternalWebRequestSuccessEventArgs&
   if (reply.code != 0 || !reply.data) {
     Describe(reply.msg);
     core::Log::Warning("error code {0}, error message is '{1}'.", reply.code, reply.msg);
-    ShowStartupDeadEnd("the login was refused");
+    ShowStartupDeadEnd("the login was refused", reply.msg);
     return;
   }
   const UserData& user = *reply.data;
@@ -111,7 +115,8 @@ void ProcedureLogin::Distribute(const UserData& user) {
   activities.m_cardInfo->InitCardInfo(user.user_card);
   player.SetReMainingTime(user.remaining_time);
   player.SetReviewed(user.is_pop_ups);
-  // The mini-game rewards left and the lucky-withdraw offer are read by their screens, which come later.
+  activities::WebViewController::Instance().SetRemainingRewardCount(user.remaining_minigame_reward_count);
+  cashout::LuckyWithdrawController::Instance().SetState(user.is_pop_lucky_withdrawal);
 }
 
 }  // namespace app

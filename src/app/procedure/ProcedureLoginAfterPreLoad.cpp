@@ -50,9 +50,15 @@ void ProcedureLoginAfterPreLoad::OnEnter(framework::StateMachine& /*owner*/) {
   const std::string withdraw(Constant::WithDrawRequest);
   const std::string webView(Constant::WebViewConfigRequest);
   for (const std::string& key : {invite, withdraw, webView}) m_LoadedFlag[key] = false;
-  activities::InviteManager::Instance().RequestInviteConfig(Completion(invite));
-  cashout::WithdrawManager::Instance().RequestWithdrawData(Completion(withdraw));
-  activities::WebViewController::Instance().RequestWebviewConfig(Completion(webView));
+  auto& inviteManager = activities::InviteManager::Instance();
+  auto& withdrawManager = cashout::WithdrawManager::Instance();
+  auto& webViewController = activities::WebViewController::Instance();
+  inviteManager.RequestInviteConfig(
+      Completion(invite, [&inviteManager] { return inviteManager.RefusalMessage(); }));
+  withdrawManager.RequestWithdrawData(
+      Completion(withdraw, [&withdrawManager] { return withdrawManager.RefusalMessage(); }));
+  webViewController.RequestWebviewConfig(
+      Completion(webView, [&webViewController] { return webViewController.RefusalMessage(); }));
 
   data::DataLevelInfoManager::Instance().Init();
   data::ItemConfigManager::Instance().Init();
@@ -106,12 +112,13 @@ void ProcedureLoginAfterPreLoad::OnGameBaseConfigReply(const net::InternalWebReq
   m_LoadedFlag[std::string(Constant::GameBaseConfigRequest)] = true;
 }
 
-std::function<void(bool)> ProcedureLoginAfterPreLoad::Completion(const std::string& key) {
-  return WhileCurrent().Bind([this, key](bool success) {
+std::function<void(bool)> ProcedureLoginAfterPreLoad::Completion(const std::string& key,
+                                                                 std::function<std::string()> refusal) {
+  return WhileCurrent().Bind([this, key, refusal = std::move(refusal)](bool success) {
     if (success) {
       m_LoadedFlag[key] = true;
     } else {
-      ShowStartupDeadEnd(key + " was refused");
+      ShowStartupDeadEnd(key + " was refused", refusal());
     }
   });
 }

@@ -28,7 +28,7 @@ class ProcedureLoginAfterPreLoad final : public framework::Procedure {
   void RequestGameBaseConfig();
   void OnGameBaseConfigReply(const net::InternalWebRequestSuccessEventArgs& event);
   /// Marks the key done on success; a refusal is a dead end, since nothing asks again.
-  std::function<void(bool)> Completion(const std::string& key);
+  std::function<void(bool)> Completion(const std::string& key, std::function<std::string()> refusal);
 
   std::map<std::string, bool> m_LoadedFlag;
   int m_GameBaseConfigSerialid = 0;

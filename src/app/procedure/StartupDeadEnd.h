@@ -5,8 +5,8 @@
 
 namespace app {
 
-/// Logs why, once, and shows the retry form. The loading view keeps its text, so a refusal's message stays
-/// readable above the form.
-void ShowStartupDeadEnd(std::string_view why);
+/// Logs why, once, and shows the retry form. A refusal's message goes on the loading view, where it stays
+/// readable above the form; without one the view keeps its text.
+void ShowStartupDeadEnd(std::string_view why, std::string_view message = {});
 
 }  // namespace app

@@ -4,12 +4,22 @@
 #include <string>
 #include <vector>
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "app/boot/IOUtility.h"
 #include "app/boot/network/HeartBeat.h"
 #include "app/boot/network/NetworkChannelHelper.h"
 #include "core/Log.h"
+#include "engine/scene/SceneObject.h"
+#include "framework/base/BaseComponent.h"
+#include "framework/event/EventComponent.h"
+#include "framework/network/NetworkComponent.h"
+#include "framework/network/NetworkEvents.h"
+#include "tests/framework/support/FrameworkTest.h"
 #include "tests/support/TempDir.h"
 
 namespace app::boot::network {
@@ -77,6 +87,76 @@ TEST(NetworkChannelHelperTest, ASecondTypeOfOneIdIsRefusedWithBothNames) {
   // The first type stays.
   EXPECT_NE(std::dynamic_pointer_cast<SCGreeting>(helper.Deserialize(Header(SCGreeting::kId, 0), "")),
             nullptr);
+}
+
+/// A server on loopback that takes the connection and answers only when told to.
+class QuietServer {
+ public:
+  QuietServer() {
+    m_Listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{
+        .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    bind(m_Listener, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    listen(m_Listener, 1);
+    socklen_t length = sizeof(address);
+    getsockname(m_Listener, reinterpret_cast<sockaddr*>(&address), &length);
+    port = ntohs(address.sin_port);
+  }
+  ~QuietServer() {
+    if (m_Connection >= 0) close(m_Connection);
+    close(m_Listener);
+  }
+  void Accept() { m_Connection = accept(m_Listener, nullptr, nullptr); }
+  std::string Read(std::size_t length) {
+    std::string bytes(length, '\0');
+    const ssize_t got = recv(m_Connection, bytes.data(), length, MSG_WAITALL);
+    return bytes.substr(0, got > 0 ? static_cast<std::size_t>(got) : 0);
+  }
+  void Write(const std::string& bytes) { send(m_Connection, bytes.data(), bytes.size(), 0); }
+
+  int port = 0;
+
+ private:
+  int m_Listener = -1;
+  int m_Connection = -1;
+};
+
+class NetworkChannelHelperChannelTest : public framework::FrameworkTest {
+ protected:
+  NetworkChannelHelperChannelTest() {
+    engine::SceneObject& object = world.Create("Framework");
+    object.Add<framework::BaseComponent>();
+    object.Add<framework::EventComponent>();
+    channel = &object.Add<framework::NetworkComponent>().CreateChannel(
+        "game", std::make_unique<NetworkChannelHelper>());
+    channel->SetHeartBeatInterval(0.5f);
+    closed = framework::Events().Subscribe<framework::NetworkClosed>([this] { ++closings; });
+  }
+
+  QuietServer server;
+  framework::NetworkChannel* channel = nullptr;
+  engine::Subscription closed;
+  int closings = 0;
+};
+
+TEST_F(NetworkChannelHelperChannelTest, TheGameBeatsAndGivesUpOnAServerThatMissesTwoBeats) {
+  channel->Connect("127.0.0.1", server.port);
+  server.Accept();
+  StepFrames(2);
+  ASSERT_TRUE(channel->IsConnected());
+
+  Step(0.5);
+  EXPECT_EQ(server.Read(4), Header(CSHeartBeat::kId, 0));
+  // The server's answer restarts the count, so one miss in a row is forgiven.
+  server.Write(Header(SCHeartBeat::kId, 0));
+  Step(1.1);
+  EXPECT_TRUE(channel->IsConnected());
+  EXPECT_EQ(closings, 0);
+  // Silence from here on: the second beat that goes unanswered closes the channel.
+  Step(1);
+  EXPECT_FALSE(channel->IsConnected());
+  EXPECT_EQ(closings, 1);
+  EXPECT_THAT(logged, testing::Contains(testing::HasSubstr("missed heartbeat 2 times")));
 }
 
 TEST(IOUtilityTest, WritesTheTextWithoutAMarkIntoAFolderItMakes) {
