@@ -15,6 +15,8 @@ const std::map<std::string, PathFunction, std::less<>>& SignedPaths() {
       {"card/collection", CardCollection},
       {"level/clear_customs_report", LevelClearReport},
       {"prop/report", PropReport},
+      {"user/praise_info", PraiseInfo},
+      {"user/praise", Praise},
   };
   return paths;
 }

@@ -62,6 +62,8 @@ ApiReply CardCollection(ApiCall& call);
 
 ApiReply LevelClearReport(ApiCall& call);
 ApiReply PropReport(ApiCall& call);
+ApiReply PraiseInfo(ApiCall& call);
+ApiReply Praise(ApiCall& call);
 
 struct LoginSetting {
   std::int64_t now = 0;

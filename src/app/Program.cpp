@@ -51,6 +51,7 @@
 #include "ui/KitShowcase.h"
 #include "ui/OnboardingForms.h"
 #include "ui/UGuiGroupHelper.h"
+#include "ui/home/HomeForms.h"
 
 namespace app {
 namespace {
@@ -92,6 +93,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   ui::RegisterCommonForms(registry);
   ui::RegisterOnboardingForms(registry);
   game::RegisterGameForms(registry);
+  ui::RegisterHomeForms(registry);
   registry.Add<MainThreadDispatcher>();
   registry.Add<TimerUtility>();
   registry.Add<UGF, UGFExtension, boot::BuiltinDataComponent, NewBehaviourScript,
