@@ -13,6 +13,11 @@ const std::map<std::string, PathFunction, std::less<>>& SignedPaths() {
       {"feature/report", FeatureReport},
       {"user/gps_adid_report", AdvertisingIdReport},
       {"card/collection", CardCollection},
+      {"wheel/get_wheel_config", WheelConfig},
+      {"wheel/report_wheel_reward", WheelReward},
+      {"game/roulette_info", BigRewardInfo},
+      {"game/roulette_report", BigRewardReport},
+      {"balloon/get_balloons_rewards", BalloonReward},
   };
   return paths;
 }
