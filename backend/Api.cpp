@@ -17,6 +17,11 @@ const std::map<std::string, PathFunction, std::less<>>& SignedPaths() {
       {"prop/report", PropReport},
       {"user/praise_info", PraiseInfo},
       {"user/praise", Praise},
+      {"wheel/get_wheel_config", WheelConfig},
+      {"wheel/report_wheel_reward", WheelReward},
+      {"game/roulette_info", BigRewardInfo},
+      {"game/roulette_report", BigRewardReport},
+      {"balloon/get_balloons_rewards", BalloonReward},
   };
   return paths;
 }

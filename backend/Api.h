@@ -15,6 +15,7 @@
 
 namespace backend {
 
+class Chance;
 class PlayerStore;
 
 inline constexpr std::string_view kLoginPath = "login/device_login";
@@ -36,6 +37,8 @@ struct ApiCall {
   Player& player;
   std::int64_t now = 0;
   const core::Json& economy;
+  /// Where the paths that draw a reward take their chance.
+  Chance* chance = nullptr;
 };
 
 using PathFunction = std::function<ApiReply(ApiCall& call)>;
@@ -64,6 +67,11 @@ ApiReply LevelClearReport(ApiCall& call);
 ApiReply PropReport(ApiCall& call);
 ApiReply PraiseInfo(ApiCall& call);
 ApiReply Praise(ApiCall& call);
+ApiReply WheelConfig(ApiCall& call);
+ApiReply WheelReward(ApiCall& call);
+ApiReply BigRewardInfo(ApiCall& call);
+ApiReply BigRewardReport(ApiCall& call);
+ApiReply BalloonReward(ApiCall& call);
 
 struct LoginSetting {
   std::int64_t now = 0;

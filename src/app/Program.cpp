@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "activities/RewardActivities.h"
 #include "app/GameRequestContext.h"
 #include "app/NewBehaviourScript.h"
 #include "app/SingletonManager.h"
@@ -94,6 +95,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   ui::RegisterOnboardingForms(registry);
   game::RegisterGameForms(registry);
   ui::RegisterHomeForms(registry);
+  activities::RegisterRewardActivities(registry);
   registry.Add<MainThreadDispatcher>();
   registry.Add<TimerUtility>();
   registry.Add<UGF, UGFExtension, boot::BuiltinDataComponent, NewBehaviourScript,
