@@ -22,6 +22,12 @@ const std::map<std::string, PathFunction, std::less<>>& SignedPaths() {
       {"game/roulette_info", BigRewardInfo},
       {"game/roulette_report", BigRewardReport},
       {"balloon/get_balloons_rewards", BalloonReward},
+      {"task/daily_task_info", DailyTaskInfo},
+      {"task/daily_task_award", DailyTaskAward},
+      {"task/daily_box_award", DailyBoxAward},
+      {"invite/user_info", InviteUserInfo},
+      {"invite/accept_invite", AcceptInvite},
+      {"invite/on_the_way", InviteOnTheWay},
   };
   return paths;
 }

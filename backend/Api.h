@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "backend/Player.h"
 #include "core/Json.h"
@@ -26,10 +28,18 @@ class WrongParams : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// A notice for a player's push channel, sent once the request has landed.
+struct ApiPush {
+  int userId = 0;
+  int notifyType = 0;
+  core::Json extraParams;
+};
+
 struct ApiReply {
   int code = 0;
   core::Json data;
   std::string msg;
+  std::vector<ApiPush> pushes;
 };
 
 struct ApiCall {
@@ -39,6 +49,8 @@ struct ApiCall {
   const core::Json& economy;
   /// Where the paths that draw a reward take their chance.
   Chance* chance = nullptr;
+  /// The other players, for a path that touches two; saved with the request.
+  PlayerStore* store = nullptr;
 };
 
 using PathFunction = std::function<ApiReply(ApiCall& call)>;
@@ -72,6 +84,17 @@ ApiReply WheelReward(ApiCall& call);
 ApiReply BigRewardInfo(ApiCall& call);
 ApiReply BigRewardReport(ApiCall& call);
 ApiReply BalloonReward(ApiCall& call);
+ApiReply DailyTaskInfo(ApiCall& call);
+ApiReply DailyTaskAward(ApiCall& call);
+ApiReply DailyBoxAward(ApiCall& call);
+
+ApiReply InviteUserInfo(ApiCall& call);
+ApiReply AcceptInvite(ApiCall& call);
+ApiReply InviteOnTheWay(ApiCall& call);
+/// The player enters the inviter's code: both change, and the inviter is credited. Answers why it is
+/// refused, or none.
+std::optional<std::string> BindInvitation(Player& player, Player& inviter, std::int64_t now,
+                                          const core::Json& economy);
 
 struct LoginSetting {
   std::int64_t now = 0;

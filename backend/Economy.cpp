@@ -25,6 +25,33 @@ constexpr std::string_view kLists[] = {"cards",
                                        "miniGames.minigame_config_list",
                                        "withdraw.payout_type_config",
                                        "withdraw.withdraw_config"};
+constexpr std::string_view kNumbers[] = {"newPlayer.gold",
+                                         "balloon.perDay",
+                                         "balloon.intervalSeconds",
+                                         "balloon.gold",
+                                         "wheel.perDay",
+                                         "level.rewardGold",
+                                         "level.secondsToStar",
+                                         "level.comboSeconds",
+                                         "level.reviveSeconds",
+                                         "level.reviveOfferSeconds",
+                                         "level.adMultiplier",
+                                         "level.propsPerAd",
+                                         "level.idleHintSeconds",
+                                         "level.firstInterstitialLevel",
+                                         "withdraw.exchange_rate",
+                                         "invite.activeLevels",
+                                         "invite.friendsPerDay"};
+constexpr std::string_view kTexts[] = {"privacyUrl",         "interstitialPacing",
+                                       "invite.share_url",   "miniGames.minigame_url",
+                                       "withdraw.area_code", "invite.currency_symbol"};
+constexpr std::string_view kLists[] = {"cards",
+                                       "miniGames.minigame_config_list",
+                                       "withdraw.payout_type_config",
+                                       "withdraw.withdraw_config",
+                                       "invite.invitation_rewards",
+                                       "tasks.list",
+                                       "tasks.chests"};
 
 const core::Json& At(const core::Json& economy, std::string_view path) {
   const core::Json* value = &economy;

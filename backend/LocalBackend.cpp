@@ -229,6 +229,8 @@ core::Json LocalBackend::State::CallApi(const HttpRequest& request, const std::s
   }
   if (reply.code == kAccepted) {
     store->Commit();
+    for (const ApiPush& notice : reply.pushes)
+      push.Notify(notice.userId, notice.notifyType, notice.extraParams, now);
   } else {
     store->Rollback();
   }
@@ -251,6 +253,8 @@ ApiReply LocalBackend::State::CallSignedPath(const HttpRequest& request, const s
   RollOverDay(*player, now);
   ApiCall call{.params = body["params"], .player = *player, .now = now, .economy = economy};
   call.chance = &chance;
+  ApiCall call{
+      .params = body["params"], .player = *player, .now = now, .economy = economy, .store = store.get()};
   ApiReply reply = SignedPaths().find(path)->second(call);
   if (reply.code == kAccepted) store->Save(*player);
   return reply;
@@ -494,8 +498,26 @@ Player LocalBackend::AddPlayer() {
   return player;
 }
 
-void LocalBackend::AddFriend(int /*userId*/) {
-  throw NotKept("invitations");
+void LocalBackend::AddFriend(int userId) {
+  const std::lock_guard lock(m_State->mutex);
+  State& state = *m_State;
+  const std::int64_t now = state.time.Now();
+  Player inviter = state.LoadPlayer(userId);
+  RollOverDay(inviter, now);
+  state.store->Begin();
+  Player friendPlayer = state.store->Create(NewPlayer({}, state.economy));
+  friendPlayer.name = fmt::format("Player {0}", friendPlayer.id);
+  RollOverDay(friendPlayer, now);
+  const core::Decimal before = inviter.inviteBalance;
+  if (const auto refusal = BindInvitation(friendPlayer, inviter, now, state.economy)) {
+    state.store->Rollback();
+    throw std::invalid_argument(*refusal);
+  }
+  state.store->Save(friendPlayer);
+  state.store->Save(inviter);
+  state.store->Commit();
+  state.push.Notify(inviter.id, kInviteBalanceNotice,
+                    core::Json::Object({{"banknote", inviter.inviteBalance - before}}), now);
 }
 
 void LocalBackend::GrantGold(int amount, int userId) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "activities/RewardActivities.h"
+#include "activities/tasks/TaskForms.h"
 #include "app/GameRequestContext.h"
 #include "app/NewBehaviourScript.h"
 #include "app/SingletonManager.h"
@@ -96,6 +97,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   game::RegisterGameForms(registry);
   ui::RegisterHomeForms(registry);
   activities::RegisterRewardActivities(registry);
+  activities::RegisterTaskForms(registry);
   registry.Add<MainThreadDispatcher>();
   registry.Add<TimerUtility>();
   registry.Add<UGF, UGFExtension, boot::BuiltinDataComponent, NewBehaviourScript,
