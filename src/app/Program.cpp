@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "activities/photo/PhotoForms.h"
 #include "app/GameRequestContext.h"
 #include "app/NewBehaviourScript.h"
 #include "app/UGF.h"
@@ -89,6 +90,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   boot::RegisterBootViews(registry);
   ui::RegisterCommonForms(registry);
   ui::RegisterOnboardingForms(registry);
+  activities::RegisterPhotoForms(registry);
   registry.Add<MainThreadDispatcher>();
   registry.Add<TimerUtility>();
   registry.Add<UGF, UGFExtension, boot::BuiltinDataComponent, NewBehaviourScript,
