@@ -5,6 +5,7 @@
 #include <string>
 
 #include "activities/RewardActivities.h"
+#include "activities/photo/PhotoForms.h"
 #include "activities/tasks/TaskForms.h"
 #include "app/GameRequestContext.h"
 #include "app/NewBehaviourScript.h"
@@ -98,6 +99,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   ui::RegisterHomeForms(registry);
   activities::RegisterRewardActivities(registry);
   activities::RegisterTaskForms(registry);
+  activities::RegisterPhotoForms(registry);
   registry.Add<MainThreadDispatcher>();
   registry.Add<TimerUtility>();
   registry.Add<UGF, UGFExtension, boot::BuiltinDataComponent, NewBehaviourScript,
