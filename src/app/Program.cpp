@@ -151,7 +151,6 @@ Program::Program(core::Clock& clock, core::Random& random, ProgramOptions option
   core::Json config = m_Options.config;
   config.Merge(core::Json::Object({{"HttpUrl", core::Json::Object({{"ReleaseHttpUrl", backendUrl}})}}));
   boot::BuiltinDataComponent::SetConfigOverlay(std::move(config));
-  GameRequestContext::Install();
 
   m_Engine->GetTemplates().Load(std::string(kFirstScene))->Instantiate();
   core::Log::Info("Showing {0}.", kFirstScene);
