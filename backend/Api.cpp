@@ -13,6 +13,7 @@ const std::map<std::string, PathFunction, std::less<>>& SignedPaths() {
       {"feature/report", FeatureReport},
       {"user/gps_adid_report", AdvertisingIdReport},
       {"card/collection", CardCollection},
+      {"guide/report_progress", GuideReportProgress},
   };
   return paths;
 }

@@ -60,6 +60,8 @@ ApiReply FeatureReport(ApiCall& call);
 ApiReply AdvertisingIdReport(ApiCall& call);
 ApiReply CardCollection(ApiCall& call);
 
+ApiReply GuideReportProgress(ApiCall& call);
+
 struct LoginSetting {
   std::int64_t now = 0;
   const core::Json& economy;
