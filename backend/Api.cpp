@@ -28,6 +28,7 @@ const std::map<std::string, PathFunction, std::less<>>& SignedPaths() {
       {"invite/user_info", InviteUserInfo},
       {"invite/accept_invite", AcceptInvite},
       {"invite/on_the_way", InviteOnTheWay},
+      {"guide/report_progress", GuideReportProgress},
   };
   return paths;
 }

@@ -95,6 +95,7 @@ ApiReply InviteOnTheWay(ApiCall& call);
 /// refused, or none.
 std::optional<std::string> BindInvitation(Player& player, Player& inviter, std::int64_t now,
                                           const core::Json& economy);
+ApiReply GuideReportProgress(ApiCall& call);
 
 struct LoginSetting {
   std::int64_t now = 0;
