@@ -17,6 +17,7 @@
 
 namespace backend {
 
+class Chance;
 class PlayerStore;
 
 inline constexpr std::string_view kLoginPath = "login/device_login";
@@ -46,6 +47,8 @@ struct ApiCall {
   Player& player;
   std::int64_t now = 0;
   const core::Json& economy;
+  /// Where the paths that draw a reward take their chance.
+  Chance* chance = nullptr;
   /// The other players, for a path that touches two; saved with the request.
   PlayerStore* store = nullptr;
 };
@@ -72,6 +75,15 @@ ApiReply FeatureReport(ApiCall& call);
 ApiReply AdvertisingIdReport(ApiCall& call);
 ApiReply CardCollection(ApiCall& call);
 
+ApiReply LevelClearReport(ApiCall& call);
+ApiReply PropReport(ApiCall& call);
+ApiReply PraiseInfo(ApiCall& call);
+ApiReply Praise(ApiCall& call);
+ApiReply WheelConfig(ApiCall& call);
+ApiReply WheelReward(ApiCall& call);
+ApiReply BigRewardInfo(ApiCall& call);
+ApiReply BigRewardReport(ApiCall& call);
+ApiReply BalloonReward(ApiCall& call);
 ApiReply DailyTaskInfo(ApiCall& call);
 ApiReply DailyTaskAward(ApiCall& call);
 ApiReply DailyBoxAward(ApiCall& call);
@@ -83,6 +95,7 @@ ApiReply InviteOnTheWay(ApiCall& call);
 /// refused, or none.
 std::optional<std::string> BindInvitation(Player& player, Player& inviter, std::int64_t now,
                                           const core::Json& economy);
+ApiReply GuideReportProgress(ApiCall& call);
 
 struct LoginSetting {
   std::int64_t now = 0;

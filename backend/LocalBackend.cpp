@@ -10,6 +10,7 @@
 
 #include "backend/Api.h"
 #include "backend/BackendTime.h"
+#include "backend/Chance.h"
 #include "backend/DayRollover.h"
 #include "backend/Economy.h"
 #include "backend/Envelope.h"
@@ -108,6 +109,7 @@ struct LocalBackend::State {
   AppUpdate appUpdate;
   std::unique_ptr<PlayerStore> store;
   PushChannel push;
+  Chance chance{options.seed};
   std::function<void(Player&)> preset;
   /// The player who logged in last; 0 until someone has.
   int latestLogin = 0;
@@ -249,6 +251,8 @@ ApiReply LocalBackend::State::CallSignedPath(const HttpRequest& request, const s
     return {.code = kBadSignature, .msg = "The request's signature does not match its content."};
   }
   RollOverDay(*player, now);
+  ApiCall call{.params = body["params"], .player = *player, .now = now, .economy = economy};
+  call.chance = &chance;
   ApiCall call{
       .params = body["params"], .player = *player, .now = now, .economy = economy, .store = store.get()};
   ApiReply reply = SignedPaths().find(path)->second(call);
@@ -543,8 +547,9 @@ void LocalBackend::OfferLuckyWithdraw(int userId) {
                     now);
 }
 
-void LocalBackend::ForceWheelSlot(int /*slot*/) {
-  throw NotKept("wheel");
+void LocalBackend::ForceWheelSlot(int slot) {
+  const std::lock_guard lock(m_State->mutex);
+  m_State->chance.ForceWheelSlot(slot);
 }
 
 void LocalBackend::OfferAppUpdate(int types, const std::string& content, const std::string& downloadUrl) {
