@@ -7,7 +7,6 @@
 #include "activities/RewardActivities.h"
 #include "activities/photo/PhotoForms.h"
 #include "activities/tasks/TaskForms.h"
-#include "app/GameRequestContext.h"
 #include "app/NewBehaviourScript.h"
 #include "app/SingletonManager.h"
 #include "app/UGF.h"
