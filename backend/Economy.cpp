@@ -10,26 +10,17 @@ namespace backend {
 namespace {
 
 /// What the paths read, so that a broken economy stops the backend at its start and not at a request.
-constexpr std::string_view kNumbers[] = {
-    "newPlayer.gold",        "balloon.perDay",     "balloon.intervalSeconds", "balloon.gold",
-    "wheel.perDay",          "wheel.chestEvery",   "wheel.chestGold",         "bigReward.perDay",
-    "bigReward.winsNeeded",  "bigReward.baseGold", "bigReward.cells",         "level.rewardGold",
-    "level.secondsToStar",   "level.comboSeconds", "level.reviveSeconds",     "level.reviveOfferSeconds",
-    "level.adMultiplier",    "level.propsPerAd",   "level.idleHintSeconds",   "level.firstInterstitialLevel",
-    "withdraw.exchange_rate"};
-constexpr std::string_view kTexts[] = {"privacyUrl", "interstitialPacing", "invite.share_url",
-                                       "miniGames.minigame_url", "withdraw.area_code"};
-constexpr std::string_view kLists[] = {"cards",
-                                       "balloon.nextGold",
-                                       "wheel.slots",
-                                       "miniGames.minigame_config_list",
-                                       "withdraw.payout_type_config",
-                                       "withdraw.withdraw_config"};
 constexpr std::string_view kNumbers[] = {"newPlayer.gold",
                                          "balloon.perDay",
                                          "balloon.intervalSeconds",
                                          "balloon.gold",
                                          "wheel.perDay",
+                                         "wheel.chestEvery",
+                                         "wheel.chestGold",
+                                         "bigReward.perDay",
+                                         "bigReward.winsNeeded",
+                                         "bigReward.baseGold",
+                                         "bigReward.cells",
                                          "level.rewardGold",
                                          "level.secondsToStar",
                                          "level.comboSeconds",
@@ -46,6 +37,8 @@ constexpr std::string_view kTexts[] = {"privacyUrl",         "interstitialPacing
                                        "invite.share_url",   "miniGames.minigame_url",
                                        "withdraw.area_code", "invite.currency_symbol"};
 constexpr std::string_view kLists[] = {"cards",
+                                       "balloon.nextGold",
+                                       "wheel.slots",
                                        "miniGames.minigame_config_list",
                                        "withdraw.payout_type_config",
                                        "withdraw.withdraw_config",

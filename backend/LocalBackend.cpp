@@ -55,10 +55,6 @@ bool IsPlainHost(const std::string& host) {
   return true;
 }
 
-std::logic_error NotKept(const char* what) {
-  return std::logic_error(fmt::format("The local backend keeps no {0} yet.", what));
-}
-
 }  // namespace
 
 core::Json ReceivedRequest::Params() const {
@@ -251,10 +247,9 @@ ApiReply LocalBackend::State::CallSignedPath(const HttpRequest& request, const s
     return {.code = kBadSignature, .msg = "The request's signature does not match its content."};
   }
   RollOverDay(*player, now);
-  ApiCall call{.params = body["params"], .player = *player, .now = now, .economy = economy};
-  call.chance = &chance;
   ApiCall call{
       .params = body["params"], .player = *player, .now = now, .economy = economy, .store = store.get()};
+  call.chance = &chance;
   ApiReply reply = SignedPaths().find(path)->second(call);
   if (reply.code == kAccepted) store->Save(*player);
   return reply;

@@ -8,7 +8,6 @@
 #include "activities/invite/InviteForms.h"
 #include "activities/photo/PhotoForms.h"
 #include "activities/tasks/TaskForms.h"
-#include "app/GameRequestContext.h"
 #include "app/NewBehaviourScript.h"
 #include "app/SingletonManager.h"
 #include "app/UGF.h"
