@@ -13,8 +13,10 @@
 #include "framework/Framework.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/setting/SettingComponent.h"
+#include "framework/ui/UIComponent.h"
 #include "services/AndroidBridgeComponent.h"
 #include "ui/UIExtension.h"
+#include "ui/home/MainForm.h"
 
 namespace activities {
 namespace {
@@ -151,7 +153,9 @@ void InviteForm::OnCopy() {
 }
 
 void InviteForm::GoHomeTab() {
-  // The home screen returns to its Home tab.
+  auto* home = dynamic_cast<ui::MainForm*>(ui::UIExtension::GetUIForm(
+      framework::Framework::Get<framework::UIComponent>(), ui::UIFormId::MainForm));
+  if (home) home->GoHome();
 }
 
 }  // namespace activities

@@ -10,9 +10,11 @@
 #include "data/DataUserInfoManager.h"
 #include "framework/Framework.h"
 #include "framework/event/EventComponent.h"
+#include "framework/ui/UIComponent.h"
 #include "net/InternalWebRequestEvents.h"
 #include "net/WebRequestExtension.h"
 #include "ui/UIExtension.h"
+#include "ui/home/MainForm.h"
 
 namespace activities {
 namespace {
@@ -146,7 +148,9 @@ int TaskManager::boxIndex() const {
 }
 
 void TaskManager::RefreshHomeTaskRed() const {
-  // The home screen's dot: see MainForm::RefreshTaskRed.
+  auto* home = dynamic_cast<ui::MainForm*>(ui::UIExtension::GetUIForm(
+      framework::Framework::Get<framework::UIComponent>(), ui::UIFormId::MainForm));
+  if (home) home->RefreshTaskRed(HaveDoneTaskOrReward());
 }
 
 }  // namespace activities
