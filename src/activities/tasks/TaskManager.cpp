@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/utility/Tools.h"
+#include "core/Json.h"
 #include "core/Log.h"
 #include "core/Record.h"
 #include "data/DataUserInfoManager.h"
@@ -13,6 +14,7 @@
 #include "framework/ui/UIComponent.h"
 #include "net/InternalWebRequestEvents.h"
 #include "net/WebRequestExtension.h"
+#include "net/WebResponse.h"
 #include "ui/UIExtension.h"
 #include "ui/home/MainForm.h"
 
@@ -69,7 +71,8 @@ void TaskManager::OnReply(const net::InternalWebRequestSuccessEventArgs& event) 
   } else if (event.SerialId == TaskSuccessRequestId) {
     bool accepted = false;
     try {
-      const auto reply = core::FromJsonText<TaskResultData>(event.GetWebResponseBytes());
+      // Only the code of this reply matters.
+      const auto reply = core::FromJsonText<net::WebResponse<core::Json>>(event.GetWebResponseBytes());
       accepted = reply.code == 0;
       if (!accepted) core::Log::Warning("{0} refused with code {1}: {2}", kAwardPath, reply.code, reply.msg);
     } catch (const std::exception& error) {
