@@ -137,7 +137,7 @@ TEST_F(TasksFlowTest, FinishedTasksFillTheBarAndAChestCreditsWhatTheBackendGrant
   EXPECT_EQ(backend->GetPlayer().today.taskStars, 20);
   const std::string shown = Texts();
   EXPECT_THAT(shown, HasSubstr("Clear 2 levels"));
-  EXPECT_THAT(shown, HasSubstr("Spin the wheel 1 time(s)"));
+  EXPECT_THAT(shown, HasSubstr("Spin the wheel 1×"));
   Shot("tasks-en");
 
   // The first chest credits at once, as the backend then does.
@@ -188,11 +188,19 @@ TEST_F(TasksFlowTest, ARefusedCollectionLetsThePlayerLeaveTheTab) {
 
 TEST_F(TasksFlowTest, ARefusedAnswerKeepsThePreviousOneAndTheDayChangeStartsTheTasksAgain) {
   FirstRunHome("br");
-  backend->EditPlayer([](backend::Player& player) { player.today.levelsCleared = 1; });
+  backend->EditPlayer([](backend::Player& player) {
+    player.today.levelsCleared = 1;
+    player.today.spins = 1;
+  });
   OpenTasks();
-  Ok("step 1");
+  Ok("step 4");
   EXPECT_THAT(Texts(), HasSubstr("Conclua 2 fases"));
   Shot("tasks-pt");
+  Ok("tap TaskForm/UI/top/gift_1");
+  Ok("wait TaskRewardPopupForm");
+  Ok("step 0.7");
+  Shot("task-chest-pt");
+  Ok("step 3");
   Ok("tap TaskForm/UI/top/gift_2");
   Ok("step 0.3");
   Shot("task-tip-pt");
@@ -204,7 +212,7 @@ TEST_F(TasksFlowTest, ARefusedAnswerKeepsThePreviousOneAndTheDayChangeStartsTheT
   EXPECT_THAT(Texts(), HasSubstr("Servidor ocupado."));
   auto& manager = activities::TaskManager::Instance();
   ASSERT_TRUE(manager.LatestData());
-  EXPECT_EQ(manager.LatestData()->task_list.size(), 4u);
+  ASSERT_EQ(manager.LatestData()->task_list.size(), 3u) << "the wheel's task was collected";
   EXPECT_EQ(manager.LatestData()->task_list[0].current_progress, 1);
   Ok("step 3");
   Ok("tap MainForm/varHome_btn");
