@@ -70,7 +70,7 @@ class LevelFlowTest : public ::testing::Test {
     return changes;
   }
 
-  /// The first run, by taps, to the main procedure, and into a level of the backend's choosing.
+  /// The first run, by taps, to the level screen, on a level of the backend's choosing.
   void EnterLevel(int level) {
     Ok("wait SelectLanguageForm");
     Ok("tap SelectLanguageForm/MainUI/Languagepoint/us");
@@ -81,16 +81,13 @@ class LevelFlowTest : public ::testing::Test {
       player.guidesDone = {backend::kFirstLevelGuide};
     });
     Ok("back");
-    for (int i = 0; i < 80 && Procedure() != "ProcedureMain"; ++i) Ok("step 0.25");
-    ASSERT_EQ(Procedure(), "ProcedureMain");
-    Ok("step 1");
-    User().SetGuideState(data::UserInfos::kFirstLevelGuide, data::UserInfos::kGuideDone);
-    services::AdMediationComponent::Instance();  // its units load while the level starts
-    // The home screen's Play button opens the way into the level.
-    auto& ui = framework::Framework::Get<framework::UIComponent>();
-    ::ui::UIExtension::OpenUIForm(ui, ::ui::UIFormId::GameLoadingForm);
+    // The first run goes straight to the level screen; the level settings came after the edit.
     Ok("wait GameForm");
-    Ok("step 5");
+    EXPECT_EQ(Procedure(), "ProcedureMain");
+    services::AdMediationComponent::Instance();  // its units load while the board appears
+    Ok("step 4");
+    // The tutorial's guide is another story: here it is over, which lets the props act.
+    User().SetGuideState(data::UserInfos::kFirstLevelGuide, data::UserInfos::kGuideDone);
     ASSERT_EQ(Ok("board")["state"].AsString(), "gaming");
   }
 
