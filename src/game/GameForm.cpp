@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "app/events/BigRewardEventArgs.h"
 #include "app/events/ClickBoxEventArgs.h"
 #include "app/events/GameDispelEventArgs.h"
 #include "app/events/GameLoadSuccessEventArgs.h"
@@ -15,7 +16,9 @@
 #include "core/Format.h"
 #include "core/Log.h"
 #include "core/Random.h"
+#include "data/DataActivityInfoManager.h"
 #include "data/DataUserInfoManager.h"
+#include "data/LevelBigPackInfo.h"
 #include "data/RewardItem.h"
 #include "data/SoundExtension.h"
 #include "engine/Engine.h"
@@ -170,6 +173,8 @@ void GameForm::OnOpen(const framework::UserData& userData) {
       [this](const app::ClickBoxEventArgs&) { OnOnClickBox(); }));
   WhileOpen(framework::Events().Subscribe<app::GlobalNotifyGoldUpdateEventArgs>(
       [this](const app::GlobalNotifyGoldUpdateEventArgs&) { UpdateGoldEvent(); }));
+  WhileOpen(framework::Events().Subscribe<app::BigRewardEventArgs>(
+      [this](const app::BigRewardEventArgs&) { UpdateBigRewardEvent(); }));
   WhileOpen(framework::Events().Subscribe<app::NotifyLuckWithdrawFormStateEventArgs>(
       [this](const app::NotifyLuckWithdrawFormStateEventArgs& event) {
         if (const bool* isShow = event.userData.As<bool>()) UpdateLuckWithdrawForm(*isShow);
@@ -803,9 +808,29 @@ void GameForm::OnClickBigReward() {
   if (Manager().checkBigReward) Manager().checkBigReward();
 }
 
+void GameForm::UpdateBigRewardEvent() {
+  const data::LevelBigPackInfo& pack = *data::DataActivityInfoManager::Instance().m_LevelBigPackInfo;
+  if (m_levelData.level == kTutorialLevel || pack.LeftCount <= 0) {
+    varBigreward_btn->Object().SetActive(false);
+    return;
+  }
+  varBigreward_btn->Object().SetActive(true);
+  const int required = std::max(pack.RequiredLevelCount, 1);
+  varReward_Slider->SetValue(static_cast<float>(pack.ClearedLevelCount) / static_cast<float>(required));
+  varRewardVaule->SetText(core::Format("{0}/{1}", pack.ClearedLevelCount, pack.RequiredLevelCount));
+  varReddot->SetActive(pack.ClearedLevelCount == pack.RequiredLevelCount);
+}
+
 void GameForm::ClearBigReward() {
+  const data::LevelBigPackInfo& pack = *data::DataActivityInfoManager::Instance().m_LevelBigPackInfo;
+  if (pack.LeftCount <= 0) {
+    varBigreward_btn->Object().SetActive(false);
+    return;
+  }
+  varBigreward_btn->Object().SetActive(true);
   varReward_Slider->SetValue(0);
   varReddot->SetActive(false);
+  varRewardVaule->SetText(core::Format("{0}/{1}", 0, pack.RequiredLevelCount));
 }
 
 void GameForm::UpdateLuckWithdrawForm(bool isShow) {

@@ -54,6 +54,8 @@ class GameForm final : public ui::UGuiForm {
   /// The time-over form's rewarded ad went well: the clock starts again, once a level.
   void Revival();
   void ClearBigReward();
+  /// Shows the progress towards the big reward, which the big-pack reply announces.
+  void UpdateBigRewardEvent();
 
   /// The cell size of the board on screen, by its rows.
   static int CellSizeFor(const levelData& level);
