@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/GameRequestContext.h"
+#include "activities/RewardActivities.h"
+#include "activities/photo/PhotoForms.h"
+#include "activities/tasks/TaskForms.h"
 #include "app/NewBehaviourScript.h"
 #include "app/SingletonManager.h"
 #include "app/UGF.h"
@@ -51,6 +53,7 @@
 #include "ui/KitShowcase.h"
 #include "ui/OnboardingForms.h"
 #include "ui/UGuiGroupHelper.h"
+#include "ui/home/HomeForms.h"
 
 namespace app {
 namespace {
@@ -92,6 +95,10 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   ui::RegisterCommonForms(registry);
   ui::RegisterOnboardingForms(registry);
   game::RegisterGameForms(registry);
+  ui::RegisterHomeForms(registry);
+  activities::RegisterRewardActivities(registry);
+  activities::RegisterTaskForms(registry);
+  activities::RegisterPhotoForms(registry);
   registry.Add<MainThreadDispatcher>();
   registry.Add<TimerUtility>();
   registry.Add<UGF, UGFExtension, boot::BuiltinDataComponent, NewBehaviourScript,
@@ -143,7 +150,6 @@ Program::Program(core::Clock& clock, core::Random& random, ProgramOptions option
   core::Json config = m_Options.config;
   config.Merge(core::Json::Object({{"HttpUrl", core::Json::Object({{"ReleaseHttpUrl", backendUrl}})}}));
   boot::BuiltinDataComponent::SetConfigOverlay(std::move(config));
-  GameRequestContext::Install();
 
   m_Engine->GetTemplates().Load(std::string(kFirstScene))->Instantiate();
   core::Log::Info("Showing {0}.", kFirstScene);
