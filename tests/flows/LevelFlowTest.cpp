@@ -85,9 +85,10 @@ class LevelFlowTest : public ::testing::Test {
     Ok("wait GameForm");
     EXPECT_EQ(Procedure(), "ProcedureMain");
     services::AdMediationComponent::Instance();  // its units load while the board appears
-    Ok("step 4");
-    // The tutorial's guide is another story: here it is over, which lets the props act.
+    // The tutorial's guide is another story: here it is over once the reveal has begun.
+    Ok("step 1");
     User().SetGuideState(data::UserInfos::kFirstLevelGuide, data::UserInfos::kGuideDone);
+    Ok("step 3");
     ASSERT_EQ(Ok("board")["state"].AsString(), "gaming");
   }
 
