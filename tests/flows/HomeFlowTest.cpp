@@ -15,9 +15,15 @@
 #include "app/SingletonManager.h"
 #include "app/UGF.h"
 #include "app/events/GlobalNotifyCheckLuckyWithdrawEventArgs.h"
+#include "app/events/NotifyRefreshAcrossDays.h"
 #include "backend/LocalBackend.h"
 #include "core/Json.h"
+#include "data/DataActivityInfoManager.h"
 #include "data/DataUserInfoManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "framework/Framework.h"
 #include "framework/event/EventComponent.h"
 #include "tests/support/TempDir.h"
@@ -268,6 +274,65 @@ TEST_F(HomeFlowTest, RightAfterTheFirstLevelTheWithdrawGuideHoldsTheEntriesUntil
   Ok("step 0.2");
   EXPECT_TRUE(Home()->IsGuideing());  // no withdraw form yet, so the guide stays
   EXPECT_THAT(Texts(), HasSubstr("Coming soon"));
+}
+
+TEST_F(HomeFlowTest, TheBigRewardBarTheWheelBadgeAndTheColouringEntryFollowTheActivitiesFigures) {
+  backend->PresetNewPlayers([](backend::Player& player) {
+    player.guidesDone = {backend::kFirstLevelGuide, backend::kWithdrawGuide};
+    player.gold = core::Decimal(12450);
+  });
+  FirstRunHome("us");
+  Ok("step 1");
+  ui::MainForm* home = Home();
+  ASSERT_NE(home, nullptr);
+  engine::SceneObject& form = home->Object();
+  engine::SceneObject& reward = form.At("left/reward");
+  engine::SceneObject& badge = form.At("left/wheel/badge");
+  data::DataActivityInfoManager& activities = data::DataActivityInfoManager::Instance();
+
+  struct Case {
+    int cleared, required, left;
+    bool shown, red;
+    float fill;
+    const char* text;
+  };
+  for (const Case& bar : {Case{0, 3, 0, false, false, 0, ""}, Case{1, 4, 2, true, false, 0.25f, "1/4"},
+                          Case{4, 4, 1, true, true, 1, "4/4"}}) {
+    activities.m_LevelBigPackInfo->SetLevelBigPackConfig({}, bar.required);
+    activities.m_LevelBigPackInfo->UpdateClearedLevelCount(bar.cleared, bar.left);
+    home->RefreshBigRewardBar();
+    EXPECT_EQ(reward.IsActiveSelf(), bar.shown) << bar.text;
+    if (!bar.shown) continue;
+    EXPECT_EQ(reward.At("red").IsActiveSelf(), bar.red) << bar.text;
+    EXPECT_FLOAT_EQ(reward.At("bar").Get<engine::Slider>().Value(), bar.fill);
+    EXPECT_EQ(reward.At("bar/label").Get<engine::Text>().GetText(), bar.text);
+  }
+  home->InitBigRewardUI();  // after a claim the bar starts again
+  EXPECT_EQ(reward.At("bar/label").Get<engine::Text>().GetText(), "0/4");
+  EXPECT_FALSE(reward.At("red").IsActiveSelf());
+
+  // The new day shows what the activities hold then; a wheel without spins has no badge.
+  activities.m_TurntableInfo->UpdateWheelFrequency(3);
+  framework::Events().Fire(this, NotifyRefreshAcrossDays::Create(this));
+  Ok("step 0.1");
+  EXPECT_TRUE(badge.IsActiveSelf());
+  EXPECT_EQ(badge.At("num").Get<engine::Text>().GetText(), "3");
+  Shot("home-activities-en");
+  activities.m_TurntableInfo->UpdateWheelFrequency(0);
+  home->RefreshTurntableRed();
+  EXPECT_FALSE(badge.IsActiveSelf());
+
+  // Once every card is coloured, the colouring entry goes and Play takes the middle.
+  data::CardInfo& card = *activities.m_cardInfo;
+  card.card_id = data::CardInfo::kLastCard;
+  card.total_progress = {10, 15, 20, 25, 30, 35, 40, 50};
+  card.card_progress = 49;
+  home->SetStarBtnActive();
+  EXPECT_TRUE(form.At("play/coloring").IsActiveSelf());
+  card.card_progress = 50;
+  home->SetStarBtnActive();
+  EXPECT_FALSE(form.At("play/coloring").IsActiveSelf());
+  EXPECT_EQ(form.At("play/start").GetTransform().LocalPosition().x, 0);
 }
 
 }  // namespace

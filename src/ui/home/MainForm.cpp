@@ -159,10 +159,6 @@ void MainForm::OnClose(bool isShutdown, const framework::UserData& userData) {
   UGuiForm::OnClose(isShutdown, userData);
 }
 
-void MainForm::OnPause() {
-  UGuiForm::OnPause();
-}
-
 void MainForm::RefreshMainUI(const std::optional<data::RewardItem>& rewardItem, bool isOpen) {
   isGuideing = false;
   OnGoldUpdate();

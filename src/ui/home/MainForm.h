@@ -60,7 +60,6 @@ class MainForm final : public UGuiForm {
   void InitUIProperties() override;
   void OnOpen(const framework::UserData& userData) override;
   void OnClose(bool isShutdown, const framework::UserData& userData) override;
-  void OnPause() override;
 
  private:
   void OnGoldUpdate();
