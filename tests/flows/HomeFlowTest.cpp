@@ -145,6 +145,24 @@ TEST_F(HomeFlowTest, TheHomeScreenShowsThePlayerAndFiveStarsArePraiseThatOpensTh
   Ok("step 1");
   EXPECT_EQ(Topmost(), "MainForm");
   Shot("home-en");
+
+  // The settings change the language, and the home screen follows, tabs and all.
+  Ok("tap MainForm/varSet");
+  Ok("wait SettingForm");
+  Ok("step 0.5");
+  Ok("tap SettingForm/set/Menu/selectLanguage");
+  Ok("wait SelectLanguageForm");
+  Ok("tap SelectLanguageForm/MainUI/Languagepoint/br");
+  Ok("tap SelectLanguageForm/MainUI/ok");
+  Ok("step 1");
+  const std::string portuguese = Texts();
+  EXPECT_THAT(portuguese, HasSubstr("Jogar"));
+  EXPECT_THAT(portuguese, HasSubstr("Tarefas"));
+  EXPECT_THAT(portuguese, HasSubstr("Convidar"));
+  EXPECT_EQ(Topmost(), "SettingForm");  // the language form goes back to the settings
+  Ok("tap SettingForm/set/ok_button");
+  Ok("step 1");
+  EXPECT_EQ(Topmost(), "MainForm");  // the prompt was answered, so it is not asked again
 }
 
 TEST_F(HomeFlowTest, FewerStarsAreNoPraiseAndTheScreensReadInPortuguese) {
