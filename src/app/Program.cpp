@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <string>
 
-#include "app/GameRequestContext.h"
+#include "activities/RewardActivities.h"
+#include "activities/photo/PhotoForms.h"
+#include "activities/tasks/TaskForms.h"
 #include "app/NewBehaviourScript.h"
 #include "app/SingletonManager.h"
 #include "app/UGF.h"
@@ -35,6 +37,7 @@
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "framework/sound/SoundComponent.h"
+#include "game/GameForms.h"
 #include "net/GameRequestContext.h"
 #include "net/WebRequestExtension.h"
 #include "net/WebRequestResponseStation.h"
@@ -91,7 +94,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   boot::RegisterBootViews(registry);
   ui::RegisterCommonForms(registry);
   ui::RegisterOnboardingForms(registry);
+  game::RegisterGameForms(registry);
   ui::RegisterHomeForms(registry);
+  activities::RegisterRewardActivities(registry);
+  activities::RegisterTaskForms(registry);
+  activities::RegisterPhotoForms(registry);
   registry.Add<MainThreadDispatcher>();
   registry.Add<TimerUtility>();
   registry.Add<UGF, UGFExtension, boot::BuiltinDataComponent, NewBehaviourScript,
@@ -143,7 +150,6 @@ Program::Program(core::Clock& clock, core::Random& random, ProgramOptions option
   core::Json config = m_Options.config;
   config.Merge(core::Json::Object({{"HttpUrl", core::Json::Object({{"ReleaseHttpUrl", backendUrl}})}}));
   boot::BuiltinDataComponent::SetConfigOverlay(std::move(config));
-  GameRequestContext::Install();
 
   m_Engine->GetTemplates().Load(std::string(kFirstScene))->Instantiate();
   core::Log::Info("Showing {0}.", kFirstScene);

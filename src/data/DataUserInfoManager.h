@@ -13,6 +13,13 @@ namespace data {
 class DataUserInfoManager final : public app::Singleton<DataUserInfoManager> {
  public:
   UserInfos& User() { return *m_UserInfo; }
+  /// The player of the run, or null while there is no player data: for the services that may run before
+  /// it exists, which then report user 0 and offer no review.
+  static UserInfos* FindUser() { return HasInstance() ? Instance().m_UserInfo.get() : nullptr; }
+  static int CurrentUserId() {
+    const UserInfos* user = FindUser();
+    return user ? user->UserID : 0;
+  }
   ConfigInfos& Config() { return *m_ConfigInfo; }
 
   /// Drops both records; the soft restart destroys the manager instead.
@@ -24,7 +31,7 @@ class DataUserInfoManager final : public app::Singleton<DataUserInfoManager> {
 
  private:
   friend class app::Singleton<DataUserInfoManager>;
-  /// Tells the per-user keys and the device services where the player comes from.
+  /// Tells the per-user keys where the player comes from.
   DataUserInfoManager();
 };
 

@@ -2,12 +2,12 @@
 
 #include <sys/utsname.h>
 
-#include "app/UGF.h"
 #include "app/boot/BuiltinDataComponent.h"
 #include "core/Digest.h"
 #include "core/File.h"
 #include "core/Version.h"
 #include "data/DataUserInfoManager.h"
+#include "framework/Framework.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "platform/Platform.h"
 #include "services/DeviceStatusCache.h"
@@ -30,9 +30,10 @@ const DeviceFacts& Facts() {
       made.model = name.machine;
       made.system = std::string(name.sysname) + " " + name.release;
     }
-    // The machine's own id, hashed with the product's name, so that it tells apps apart.
-    if (const auto machine = core::TryReadFile("/etc/machine-id"))
-      made.id = core::Md5Hex("Goldlink:" + *machine);
+    // The machine's own id, hashed with the product's name, so that it tells apps apart; a machine
+    // without one is known by its host name.
+    const auto machine = core::TryReadFile("/etc/machine-id");
+    made.id = core::Md5Hex("Goldlink:" + (machine ? *machine : std::string(name.nodename)));
     return made;
   }();
   return facts;
@@ -45,7 +46,8 @@ std::string GameRequestContext::AndroidId() {
 }
 
 std::string GameRequestContext::BaseUrl() const {
-  return app::UGF::BuiltinData().HttpUrl();
+  const auto* builtinData = framework::Framework::Find<app::boot::BuiltinDataComponent>();
+  return builtinData ? builtinData->HttpUrl() : std::string();
 }
 
 std::optional<std::string> GameRequestContext::Token() const {
@@ -63,7 +65,9 @@ std::string GameRequestContext::AttributionId() const {
 void GameRequestContext::FillDevice(RequestPublicData& block) const {
   const DeviceFacts& facts = Facts();
   block.version = block.system_version = block.app_version = core::AppVersion();
-  block.lang = app::UGF::Localization().LanguageAcronym();
+  if (const auto* localization = framework::Framework::Find<framework::LocalizationComponent>()) {
+    block.lang = localization->LanguageAcronym();
+  }
   block.system_model = block.device_brand_name = facts.model;
   block.system_os = block.system_supported_abis = facts.system;
   block.network_type = kNetworkType;
@@ -72,11 +76,7 @@ void GameRequestContext::FillDevice(RequestPublicData& block) const {
 }
 
 void GameRequestContext::FillDeviceStatus(RequestPublicData& block) {
-  services::DeviceStatusCache::UpdateStatus();
-  block.is_vpn = services::DeviceStatusCache::VpnStatus();
-  block.is_simulator = services::DeviceStatusCache::SimulatorStatus();
-  block.is_sim = services::DeviceStatusCache::SimCardStatus();
-  block.is_cloudphone = services::DeviceStatusCache::CloudPhoneStatus();
+  services::DeviceStatusCache::FillPublicBlock(block);
 }
 
 }  // namespace net

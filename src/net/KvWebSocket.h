@@ -123,6 +123,7 @@ class KvWebSocket final : public WebScoketBase {
 
   /// Whether the app has the focus; heartbeats tell the backend. Main thread.
   void OnApplicationFocus(bool hasFocus);
+  bool IsForeground() const { return isForeground; }
   /// Follows the app's focus from now until the client is destroyed.
   void FollowFocus(engine::Input& input);
 

@@ -5,11 +5,11 @@
 #include <utility>
 
 #include "core/Log.h"
+#include "data/DataUserInfoManager.h"
 #include "framework/Framework.h"
 #include "framework/sound/SoundComponent.h"
 #include "net/WebRequestExtension.h"
 #include "platform/Platform.h"
-#include "services/PlayerLink.h"
 
 namespace services {
 namespace {
@@ -84,7 +84,7 @@ engine::Task<> AndroidBridgeComponent::ReportGoogleId() {
 
 void AndroidBridgeComponent::RequestGoogleIdReport(const std::string& id) {
   std::vector<std::any> args{std::string(kGoogleIdReportPath), std::optional<std::string>(id),
-                             PlayerLink::UserId()};
+                             data::DataUserInfoManager::CurrentUserId()};
   Life().Run([](std::vector<std::any> request, AndroidBridgeComponent* self) -> engine::Task<> {
     co_await net::WebRequestExtension::Request<GoogleIdReportRequest>(std::move(request), self);
   }(std::move(args), this));
@@ -95,7 +95,8 @@ void AndroidBridgeComponent::LogReviewError(const std::string& error) {
 }
 
 void AndroidBridgeComponent::AwakeGoogleReview(ReviewCallback callback) {
-  if (!PlayerLink::IsReviewed()) return;
+  const data::UserInfos* player = data::DataUserInfoManager::FindUser();
+  if (!player || !player->IsReviewed) return;
   _reviewCompleteCallback = std::move(callback);
   platform::ReviewService& review = platform::Platform::Review();
   review.RequestReviewFlow(Life().Bind([this, &review](const platform::ReviewResult& requested) {
@@ -108,7 +109,7 @@ void AndroidBridgeComponent::AwakeGoogleReview(ReviewCallback callback) {
         LogReviewError(launched.error);
         return;
       }
-      PlayerLink::SetReviewed(false);
+      if (data::UserInfos* reviewer = data::DataUserInfoManager::FindUser()) reviewer->IsReviewed = false;
       if (ReviewCallback done = std::exchange(_reviewCompleteCallback, nullptr)) done();
     }));
   }));

@@ -4,11 +4,11 @@
 
 #include "core/Culture.h"
 #include "core/Log.h"
+#include "data/DataUserInfoManager.h"
 #include "framework/Framework.h"
 #include "framework/reference/ReferencePool.h"
 #include "platform/Platform.h"
 #include "services/HttpReporter.h"
-#include "services/PlayerLink.h"
 
 namespace services {
 namespace {
@@ -34,7 +34,7 @@ ReportComponent& ReportComponent::Find() {
 void ReportComponent::CreateADSReport(ReportEventType adSpace, const platform::AdInfo& info) {
   auto reportEvent = framework::ReferencePool::Acquire<ReportEvent>();
   reportEvent->EventType = ReportEvent::kAdRevenue;
-  reportEvent->userId = PlayerLink::UserId();
+  reportEvent->userId = data::DataUserInfoManager::CurrentUserId();
   reportEvent->Data["revenue"] = core::Json(RevenueText(info.revenue, core::Culture::Current()));
   reportEvent->Data["ad_space"] = core::Json(static_cast<int>(adSpace));
   AddReport(std::move(reportEvent));

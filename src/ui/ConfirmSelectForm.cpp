@@ -30,9 +30,7 @@ void ConfirmSelectForm::OnOpen(const framework::UserData& userData) {
   WhileOpen(btn_confirm->OnClick([this] { Choose(true, true); }));
   WhileOpen(btn_cancel->OnClick([this] { Choose(false, true); }));
 
-  engine::KillTweensOf(*m_Panel, /*complete=*/true);
-  m_Panel->GetTransform().SetLocalScale(kPopStartScale);
-  engine::ScaleTo(*m_Panel, 1, kPopSeconds).SetEase(engine::Ease::OutBack).SetRealTime();
+  PopIn(*m_Panel);
 }
 
 void ConfirmSelectForm::OnClose(bool isShutdown, const framework::UserData& userData) {

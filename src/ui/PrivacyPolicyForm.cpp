@@ -35,9 +35,7 @@ void PrivacyPolicyForm::OnOpen(const framework::UserData& userData) {
   });
   OnClickWhileOpen(*btn_next, [this] { Agree(); });
 
-  engine::KillTweensOf(*content_bg, /*complete=*/true);
-  content_bg->GetTransform().SetLocalScale(kPopStartScale);
-  engine::ScaleTo(*content_bg, 1, kPopSeconds).SetEase(engine::Ease::OutBack).SetRealTime();
+  PopIn(*content_bg);
 }
 
 void PrivacyPolicyForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {

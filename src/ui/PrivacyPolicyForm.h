@@ -12,10 +12,6 @@ class Text;
 namespace ui {
 
 class PrivacyPolicyForm final : public UGuiForm {
- public:
-  static constexpr float kPopSeconds = 0.3f;
-  static constexpr float kPopStartScale = 0.7f;
-
  protected:
   void OnInit(const framework::UserData& userData) override;
   void OnOpen(const framework::UserData& userData) override;

@@ -22,9 +22,7 @@ void RuleForm::OnOpen(const framework::UserData& userData) {
   rule_info->SetText(Localize("Setting.Rule_info"));
   WhileOpen(ok_button->OnClick([this] { Close(false); }));
 
-  engine::KillTweensOf(*info, /*complete=*/true);
-  info->GetTransform().SetLocalScale(kPopStartScale);
-  engine::ScaleTo(*info, 1, kPopSeconds).SetEase(engine::Ease::OutBack).SetRealTime();
+  PopIn(*info);
 }
 
 void RuleForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {

@@ -11,10 +11,6 @@ class Text;
 namespace ui {
 
 class RuleForm final : public UGuiForm {
- public:
-  static constexpr float kPopSeconds = 0.3f;
-  static constexpr float kPopStartScale = 0.7f;
-
  protected:
   void OnInit(const framework::UserData& userData) override;
   void OnOpen(const framework::UserData& userData) override;

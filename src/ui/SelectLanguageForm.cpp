@@ -72,9 +72,7 @@ void SelectLanguageForm::OnOpen(const framework::UserData& userData) {
   (english ? br : us)->SetOnSilently(false);
   selectLanguageIndex = english ? framework::Language::English : framework::Language::PortugueseBrazil;
 
-  engine::KillTweensOf(*m_MainUI, /*complete=*/true);
-  m_MainUI->GetTransform().SetLocalScale(kPopStartScale);
-  engine::ScaleTo(*m_MainUI, 1, kPopSeconds).SetEase(engine::Ease::OutBack).SetRealTime();
+  PopIn(*m_MainUI);
 }
 
 void SelectLanguageForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {

@@ -18,8 +18,6 @@ namespace ui {
 
 class SelectLanguageForm final : public UGuiForm {
  public:
-  static constexpr float kPopSeconds = 0.3f;
-  static constexpr float kPopStartScale = 0.7f;
   /// The back key closes the form this long after its release.
   static constexpr float kBackCloseDelay = 0.05f;
 

@@ -89,9 +89,7 @@ void SettingForm::OnOpen(const framework::UserData& userData) {
   selectLanguage->Object().GetTransform().SetLocalPosition(bound ? kLanguageButtonAlonePosition
                                                                  : kLanguageButtonPosition);
 
-  engine::KillTweensOf(*set, /*complete=*/true);
-  set->GetTransform().SetLocalScale(kPopStartScale);
-  engine::ScaleTo(*set, 1, kPopSeconds).SetEase(engine::Ease::OutBack).SetRealTime();
+  PopIn(*set);
 }
 
 void SettingForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {

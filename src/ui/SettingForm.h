@@ -19,8 +19,6 @@ namespace ui {
 
 class SettingForm final : public UGuiForm {
  public:
-  static constexpr float kPopSeconds = 0.3f;
-  static constexpr float kPopStartScale = 0.7f;
   static constexpr float kSwitchSeconds = 0.2f;
   static inline const engine::Vec2 kInviteButtonPosition{0, -200};
   static inline const engine::Vec2 kLanguageButtonPosition{0, -70};

@@ -57,9 +57,7 @@ void TipsPopupForm::UpdateText(std::shared_ptr<TextPromptParams> params) {
 }
 
 void TipsPopupForm::PopIn() {
-  engine::KillTweensOf(*m_Pill, /*complete=*/true);
-  m_Pill->GetTransform().SetLocalScale(kPopStartScale);
-  engine::ScaleTo(*m_Pill, 1, kPopSeconds).SetEase(engine::Ease::OutBack).SetRealTime();
+  UGuiForm::PopIn(*m_Pill, kPopSeconds, kPopStartScale);
 }
 
 }  // namespace ui

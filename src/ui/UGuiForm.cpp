@@ -104,6 +104,12 @@ void UGuiForm::Close() {
   Close(false);
 }
 
+void UGuiForm::PopIn(engine::SceneObject& panel, float seconds, float startScale) {
+  engine::KillTweensOf(panel, /*complete=*/true);
+  panel.GetTransform().SetLocalScale(startScale);
+  engine::ScaleTo(panel, 1, seconds).SetEase(engine::Ease::OutBack).SetRealTime();
+}
+
 void UGuiForm::Close(bool /*ignoreFade*/) {
   StopAllRoutines();
   if (auto* uiComponent = framework::Framework::Find<framework::UIComponent>()) {

@@ -68,6 +68,9 @@ class UGuiForm : public framework::FormLogic {
   /// The step in sorting order between two forms of one group.
   static constexpr int DepthFactor = 100;
   static constexpr float FadeTime = 0.3f;
+  /// A popup's panel scales in from this size over this time.
+  static constexpr float kPopSeconds = 0.3f;
+  static constexpr float kPopStartScale = 0.7f;
 
   /// The root canvas's sorting order as the layout had it.
   int OriginalDepth() const { return m_OriginalDepth; }
@@ -118,6 +121,9 @@ class UGuiForm : public framework::FormLogic {
   void ModifyFieldsProperties(std::vector<SerializeFieldData> fields) { _fields = std::move(fields); }
 
  protected:
+  /// Scales a popup's panel in from kPopStartScale, in real time, so that a paused game does not hold it;
+  /// a pop still running from the last opening ends first.
+  void PopIn(engine::SceneObject& panel, float seconds = kPopSeconds, float startScale = kPopStartScale);
   /// Reads `fields`: references separated by spaces, each an entry; "a,b" makes an entry of two targets.
   void Load(engine::Properties& properties) override;
 
@@ -136,6 +142,14 @@ class UGuiForm : public framework::FormLogic {
     T* component = index < _fields.size() ? _fields[index].GetComponent<T>() : nullptr;
     if (!component) ThrowMissingField(index);
     return *component;
+  }
+
+  /// The first target of field `index`, for a field that names an object rather than a component; an error
+  /// that names the field and the form when there is none.
+  engine::SceneObject& GetFieldObject(std::size_t index) const {
+    engine::SceneObject* object = index < _fields.size() ? _fields[index].Targets.front().Get() : nullptr;
+    if (!object) ThrowMissingField(index);
+    return *object;
   }
 
   /// Until the form closes, a tap on the button plays the click and then runs the action.

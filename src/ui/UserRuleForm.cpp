@@ -26,9 +26,7 @@ void UserRuleForm::OnOpen(const framework::UserData& userData) {
   content->SetText(Localize("User.Sec.Content"));
   WhileOpen(btn_close->OnClick([this] { Leave(true); }));
 
-  engine::KillTweensOf(*info, /*complete=*/true);
-  info->GetTransform().SetLocalScale(kPopStartScale);
-  engine::ScaleTo(*info, 1, kPopSeconds).SetEase(engine::Ease::OutBack).SetRealTime();
+  PopIn(*info);
 }
 
 void UserRuleForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {

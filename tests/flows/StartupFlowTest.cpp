@@ -22,11 +22,13 @@
 #include "core/Log.h"
 #include "data/DataUserInfoManager.h"
 #include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "framework/Framework.h"
 #include "framework/event/EventComponent.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/web_request/WebRequestComponent.h"
+#include "net/KvWebSocket.h"
 #include "tests/support/TempDir.h"
 #include "tools/driver/Driver.h"
 #include "ui/KitShowcase.h"
@@ -155,6 +157,13 @@ TEST_F(StartupFlowTest, TheFirstRunChoosesTheLanguageLogsInOpensTheChannelAndAsk
   ASSERT_EQ(backend->Requests(kLogin).size(), 1u);
   EXPECT_EQ(Json::Parse(backend->Requests(kLogin)[0].body)["public"]["lang"].AsString(), "pt");
   EXPECT_EQ(backend->SocketCount(), 1);
+  // The game's channel follows the app's focus, which its heartbeats tell the backend.
+  driver->GetProgram().GetEngine().GetInput().Push(engine::FocusInput{false});
+  Ok("step 0.1");
+  ASSERT_TRUE(data::DataUserInfoManager::Instance().Config().WebSocket);
+  EXPECT_FALSE(data::DataUserInfoManager::Instance().Config().WebSocket->IsForeground());
+  driver->GetProgram().GetEngine().GetInput().Push(engine::FocusInput{true});
+  Ok("step 0.1");
   const data::UserInfos& user = data::DataUserInfoManager::Instance().User();
   const backend::Player player = backend->GetPlayer();
   EXPECT_EQ(user.UserID, player.id);

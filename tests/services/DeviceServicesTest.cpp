@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "data/DataUserInfoManager.h"
 #include "engine/input/Input.h"
 #include "net/RequestPublicData.h"
 #include "platform/desktop/DesktopJavaBridge.h"
@@ -13,7 +14,6 @@
 #include "platform/desktop/DesktopServices.h"
 #include "services/AndroidBridgeComponent.h"
 #include "services/DeviceStatusCache.h"
-#include "services/PlayerLink.h"
 #include "services/WebViewComponent.h"
 #include "tests/engine/support/EngineTest.h"
 
@@ -27,7 +27,7 @@ class DeviceServicesTest : public engine::EngineTest {
   DeviceServicesTest() { DeviceStatusCache::Reset(); }
   ~DeviceServicesTest() override {
     world.Clear();
-    PlayerLink::Set({});
+    if (data::DataUserInfoManager::HasInstance()) data::DataUserInfoManager::Instance().Destroy();
   }
 
   int Checks() const { return java.CallCount(DesktopJavaBridge::kCheckManager, "isVPNActive"); }
@@ -104,8 +104,7 @@ TEST_F(DeviceServicesTest, TheAdvertisingIdLastsAndItsAbsenceIsAnEmptyTextAndAnE
 }
 
 TEST_F(DeviceServicesTest, TheReviewIsOfferedOnlyWhileThePlayerMayGiveOneAndOnlyOnce) {
-  bool reviewed = false;
-  PlayerLink::Set({nullptr, [&] { return reviewed; }, [&](bool value) { reviewed = value; }});
+  bool& reviewed = data::DataUserInfoManager::Instance().User().IsReviewed;
   auto& bridge = world.Create("extension").Add<AndroidBridgeComponent>();
   int done = 0;
   bridge.AwakeGoogleReview([&] { ++done; });

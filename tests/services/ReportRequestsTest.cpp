@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "core/Json.h"
+#include "data/DataUserInfoManager.h"
 #include "framework/base/BaseComponent.h"
 #include "framework/web_request/WebRequestComponent.h"
 #include "framework/web_request/WebRequestRetryForm.h"
@@ -15,7 +16,6 @@
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/DesktopServices.h"
 #include "services/AndroidBridgeComponent.h"
-#include "services/PlayerLink.h"
 #include "services/ReportComponent.h"
 #include "tests/framework/support/FrameworkTest.h"
 #include "tests/framework/support/TestHttpServer.h"
@@ -65,7 +65,7 @@ class ReportRequestsTest : public framework::FrameworkTest {
     net::WebRequestExtension::SetContext(context);
     net::WebRequestExtension::_cachedAdid.clear();
     ReportComponent::ResetForProcess();
-    PlayerLink::Set({[] { return kUserId; }, nullptr, nullptr});
+    data::DataUserInfoManager::Instance().User().UserID = kUserId;
     world.LoadScene("Scenes/Launcher.scene");
     StepFrames();
     server.SetReply({.status = 200, .body = R"({"code":0,"data":{},"msg":"","time":1767000000123})"});
@@ -76,7 +76,7 @@ class ReportRequestsTest : public framework::FrameworkTest {
     net::WebRequestExtension::m_RequestParamsDict.clear();
     net::WebRequestExtension::SetContext(nullptr);
     ReportComponent::ResetForProcess();
-    PlayerLink::Set({});
+    if (data::DataUserInfoManager::HasInstance()) data::DataUserInfoManager::Instance().Destroy();
   }
 
   void Pump(double seconds) {

@@ -1,7 +1,6 @@
 #include "app/procedure/ProcedureScoket.h"
 
 #include "app/Constant.h"
-#include "app/GameRequestContext.h"
 #include "app/UGF.h"
 #include "app/procedure/ProcedureLoginAfterPreLoad.h"
 #include "app/procedure/ProcedurePrivacyPolicy.h"
@@ -15,14 +14,10 @@ namespace app {
 
 void ProcedureScoket::OnEnter(framework::StateMachine& /*owner*/) {
   m_WaitedSeconds = 0;
-  data::DataUserInfoManager& manager = data::DataUserInfoManager::Instance();
-  data::ConfigInfos& config = manager.Config();
+  data::ConfigInfos& config = data::DataUserInfoManager::Instance().Config();
   net::KvWebSocket::Options options;
   options.bufferLen = kBufferLen;
-  m_WebSocket = std::make_shared<net::KvWebSocket>(
-      config.WebSocketServer,
-      net::KvWebSocket::Login{manager.User().UserID, config.Token, GameRequestContext::DeviceId()},
-      config.dynamicSignature, UGF::Event().Pool(), options);
+  m_WebSocket = net::KvWebSocket::Create(config.WebSocketServer, options);
   config.SetWebSocket(m_WebSocket);
   m_WebSocket->Connect();
 }

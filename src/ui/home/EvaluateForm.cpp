@@ -23,15 +23,6 @@ namespace ui {
 namespace {
 
 constexpr int kPraiseStars = 5;
-constexpr float kPopSeconds = 0.3f;
-constexpr float kPopStartScale = 0.7f;
-
-/// Popups scale in.
-void PopIn(engine::SceneObject& panel) {
-  panel.GetTransform().SetLocalScale(kPopStartScale);
-  engine::ScaleTo(panel, 1, kPopSeconds).SetEase(engine::Ease::OutBack).SetRealTime();
-}
-
 /// The answer is reported and its reply left unread.
 engine::Task<> SendPraise(int userId, int isPraise, framework::UserData sender) {
   std::vector<std::any> args{std::string(EvaluateRequest::kPath), userId, isPraise};
