@@ -195,23 +195,58 @@ TEST_F(HomeFlowTest, AHomeScreenOpenedAfterASoftRestartStartsOnItsOwnTabAndItsTa
   EXPECT_EQ(Topmost(), "MainForm");  // not due before the fourth level
 
   Ok("tap MainForm/varTask_btn");
-  Ok("step 0.2");
+  Ok("step 0.3");
   EXPECT_EQ(ui::UIExtension::currentClickFormID, 1);
-  EXPECT_THAT(Texts(), HasSubstr("Coming soon"));
 
   const ui::MainForm* before = Home();
   RestartSystem::Instance().Restart();
   Ok("wait MainForm 60");
   EXPECT_EQ(backend->Requests("login/device_login").size(), 2u);
   EXPECT_NE(Home(), before);
-  Ok("step 4");  // the toast of the first run goes
+  Ok("step 1");
   EXPECT_EQ(ui::UIExtension::currentClickFormID, 0);
+  EXPECT_TRUE(Home()->Object().At("Down/home/choose").IsActiveSelf());
+  EXPECT_FALSE(Home()->Object().At("Down/task/choose").IsActiveSelf());
   Ok("tap MainForm/varTask_btn");
-  Ok("step 0.2");
+  Ok("step 0.3");
   EXPECT_EQ(ui::UIExtension::currentClickFormID, 1);
-  EXPECT_THAT(Texts(), HasSubstr("Coming soon"));
+  EXPECT_TRUE(Home()->Object().At("Down/task/choose").IsActiveSelf());
   Ok("tap MainForm/varHome_btn");
+  Ok("step 0.5");
   EXPECT_EQ(ui::UIExtension::currentClickFormID, 0);
+  EXPECT_THAT(Forms(), ::testing::Not(::testing::Contains("TaskForm")));
+}
+
+TEST_F(HomeFlowTest, EveryEntryLeadsToItsActivityOrSaysThatItIsComing) {
+  backend->PresetNewPlayers([](backend::Player& player) {
+    player.guidesDone = {backend::kFirstLevelGuide, backend::kWithdrawGuide};
+    player.stars = 5;
+  });
+  FirstRunHome("us");
+  Ok("step 1");
+  struct Entry {
+    const char* button;
+    const char* form;  ///< Empty: the feature is still to come.
+  };
+  for (const Entry& entry : {Entry{"varTurntable", ""}, Entry{"varPicture", "PhotoForm"},
+                             Entry{"varStar", "PhotoColoringForm"}, Entry{"varSet", "SettingForm"},
+                             Entry{"varWithdraw", ""}, Entry{"varH5", ""}, Entry{"varInvite_btn", ""}}) {
+    Ok(std::string("tap MainForm/") + entry.button);
+    if (*entry.form) {
+      Ok(std::string("wait ") + entry.form);
+      Ok("step 1");
+      Ok("back");
+      Ok("step 1");
+      EXPECT_EQ(Topmost(), "MainForm") << entry.button;
+    } else {
+      Ok("step 0.3");
+      EXPECT_THAT(Texts(), HasSubstr("Coming soon")) << entry.button;
+      Ok("step 3.5");
+    }
+  }
+  Ok("tap MainForm/varHome_btn");
+  Ok("tap MainForm/varPlay_btn");
+  Ok("wait GameLoadingForm");
 }
 
 TEST_F(HomeFlowTest, ALevelRewardTakenHomeIsCreditedOnceByTheCoinPopupAndTheRatingCheckFollowsItsClose) {
