@@ -22,6 +22,7 @@
 #include "data/DataUserInfoManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/Framework.h"
@@ -30,6 +31,7 @@
 #include "tools/driver/Driver.h"
 #include "ui/UIExtension.h"
 #include "ui/home/CoinRewardPopupForm.h"
+#include "ui/home/EvaluateForm.h"
 #include "ui/home/MainForm.h"
 
 namespace app {
@@ -170,7 +172,25 @@ TEST_F(HomeFlowTest, FewerStarsAreNoPraiseAndTheScreensReadInPortuguese) {
   Ok("wait EvaluateForm");
   Ok("step 0.5");
   EXPECT_THAT(Texts(), HasSubstr("Nível 6"));
+  auto* rating =
+      dynamic_cast<ui::EvaluateForm*>(ui::UIExtension::GetUIForm(UGF::UI(), ui::UIFormId::EvaluateForm));
+  ASSERT_NE(rating, nullptr);
+  const auto filled = [rating] {
+    std::string stars;
+    const auto& full = rating->Object().At("panel/stars/star_1").Get<engine::Image>().GetSprite();
+    for (int star = 1; star <= 5; ++star) {
+      const auto& sprite =
+          rating->Object().At(fmt::format("panel/stars/star_{0}", star)).Get<engine::Image>().GetSprite();
+      stars += sprite == full ? '*' : '.';
+    }
+    return stars;
+  };
+  EXPECT_EQ(filled(), "*....");
+  Ok("tap EvaluateForm/varStar_2");
+  EXPECT_EQ(filled(), "**...");
   Ok("tap EvaluateForm/varStar_4");
+  EXPECT_EQ(filled(), "****.");
+  EXPECT_EQ(rating->CurrentStarNum(), 4);
   Ok("step 0.5");
   Shot("rating-pt");
   Ok("tap EvaluateForm/varOkButton");
