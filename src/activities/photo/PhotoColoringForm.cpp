@@ -5,7 +5,6 @@
 
 #include <fmt/core.h>
 
-#include "app/events/MainFormUpdateEventArgs.h"
 #include "data/DataActivityInfoManager.h"
 #include "engine/Engine.h"
 #include "engine/Preferences.h"
@@ -24,6 +23,7 @@
 #include "game/GameManager.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
+#include "ui/home/MainForm.h"
 
 namespace activities {
 namespace {
@@ -229,7 +229,7 @@ void PhotoColoringForm::OnClose(bool isShutdown, const framework::UserData& user
   for (const auto& star : varStarall->Children()) flyStars.emplace_back(*star);
   UGuiForm::OnClose(isShutdown, userData);
   if (!isShutdown && mainForm && mainForm->IsOpen()) {
-    framework::Events().Fire(this, app::MainFormUpdateEventArgs::Create());
+    if (auto* home = dynamic_cast<ui::MainForm*>(mainForm.Get())) home->RefreshMainUI(std::nullopt, false);
   }
   mainForm = {};
 }

@@ -121,6 +121,9 @@ void MainForm::InitUIProperties() {
   varGuideHandAni = object(36);
   varactivity_right_node = object(37);
   m_GoldPanelParent = GoldPanel().Parent();
+  m_TaskLabel = varTask_btn->Object().Get<engine::Text>("label");
+  m_HomeLabel = varHome_btn->Object().Get<engine::Text>("label");
+  m_InviteLabel = varInvite_btn->Object().Get<engine::Text>("label");
   m_WithdrawParent = varWithdraw->Object().Parent();
 }
 
@@ -159,10 +162,6 @@ void MainForm::OnClose(bool isShutdown, const framework::UserData& userData) {
   UGuiForm::OnClose(isShutdown, userData);
 }
 
-void MainForm::OnPause() {
-  UGuiForm::OnPause();
-}
-
 void MainForm::RefreshMainUI(const std::optional<data::RewardItem>& rewardItem, bool isOpen) {
   isGuideing = false;
   OnGoldUpdate();
@@ -172,6 +171,10 @@ void MainForm::RefreshMainUI(const std::optional<data::RewardItem>& rewardItem, 
   varH5_text->SetText(Localize("Main.Game"));
   varPicture_text->SetText(Localize("Main.Picture"));
   varTurntable_text->SetText(Localize("Main.Wheel"));
+  for (const auto& [label, key] : {std::pair{&m_TaskLabel, "Main.Task"}, std::pair{&m_HomeLabel, "Main.Home"},
+                                   std::pair{&m_InviteLabel, "Main.Invite"}}) {
+    if (*label) (*label)->SetText(Localize(key));
+  }
   const game::GameManager& game = game::GameManager::Instance();
   varPlay_Level_text->SetText(core::Format(Localize("Main.LevelNum"), game.currentLevel));
   varStar_num->SetText(core::ToText(game.starNum, "N0"));
@@ -325,13 +328,10 @@ void MainForm::CloseInviteForm() {
 }
 
 void MainForm::OnWithdraw() {
-  // WithdrawManager::OpenWithdrawForm(WithdrawType::Normal, ...) runs this completion once its form opens.
-  if (!HasLayout(static_cast<int>(UIFormId::WithdrawForm))) {
-    SayComing();
-    return;
-  }
-  UIExtension::OpenUIForm(Forms(), UIFormId::WithdrawForm);
-  if (!UIExtension::HasUIForm(Forms(), UIFormId::GameForm)) EndWithdrawGuide();
+  // Cash-out opens its screen through WithdrawManager::OpenWithdrawForm(WithdrawType::Normal, completion),
+  // whose completion, run once the screen is open, is EndWithdrawGuide. Until cash-out lands the button
+  // says it is coming, and the guide stays up.
+  SayComing();
 }
 
 void MainForm::OnSettings() {
