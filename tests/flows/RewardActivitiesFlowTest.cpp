@@ -32,6 +32,7 @@
 #include "framework/ui/UIComponent.h"
 #include "tests/support/TempDir.h"
 #include "tools/driver/Driver.h"
+#include "ui/KitShowcase.h"
 #include "ui/UIExtension.h"
 
 namespace activities {
@@ -217,6 +218,10 @@ TEST_P(RewardActivitiesFlowTest, TheBigRewardClaimsTheCellItStoppedOnAndRefusesB
 
 TEST_P(RewardActivitiesFlowTest, TheBalloonDriftsInAndPaysWhatItShows) {
   Start(GetParam());
+  // Until the home screen is in the build, the forms' root stands in for it, with the kit's demo put away.
+  if (auto* demo = driver->GetProgram().GetEngine().GetWorld().FindFirst<ui::KitShowcase>()) {
+    demo->Object().SetActive(false);
+  }
   BalloonManager& manager = BalloonManager::Instance();
   manager.ShowBalloon(UI().InstanceRoot());
   BalloonActivity* balloon = nullptr;
@@ -226,7 +231,7 @@ TEST_P(RewardActivitiesFlowTest, TheBalloonDriftsInAndPaysWhatItShows) {
   }
   ASSERT_NE(balloon, nullptr);
   const float startY = balloon->ScreenPoint().y;
-  Ok("step 3");
+  Ok("step 14");
   EXPECT_LT(balloon->ScreenPoint().y, startY) << "it drifts down";
   Shot("balloon");
   const core::Decimal shown = data::DataActivityInfoManager::Instance().m_BalloonInfo->BalloonReward.num;

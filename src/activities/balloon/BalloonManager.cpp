@@ -33,6 +33,7 @@ framework::ObjectPool<BalloonObject>& Pool() {
 
 void BalloonManager::OnCreate() {
   SceneSingleton::OnCreate();
+  EnableUpdates();
   // Its ads start loading now, so that one is ready when the player asks.
   services::AdMediationComponent::Instance();
   Pool();

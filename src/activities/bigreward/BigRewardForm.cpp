@@ -56,6 +56,8 @@ void BigRewardForm::OnInit(const framework::UserData& userData) {
     if (auto* cell = child->TryGet<MultipleItem>()) {
       cell->index = index++;
       m_Cells.emplace_back(*cell);
+      const std::string label = "×" + std::to_string(index);
+      for (const char* look : {"unselect/x", "select/x"}) child->Get<engine::Text>(look).SetText(label);
     }
   }
   for (const auto& child : m_Panel->Children()) {
