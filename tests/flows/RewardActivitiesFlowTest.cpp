@@ -29,6 +29,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 #include "framework/Framework.h"
+#include "framework/resource/ResourceComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "tests/support/TempDir.h"
 #include "tools/driver/Driver.h"
@@ -52,25 +53,42 @@ class RewardActivitiesFlowTest : public ::testing::TestWithParam<std::string> {
         std::make_unique<backend::LocalBackend>(backend::Options{.dataDir = backendDir.Path(), .seed = 5});
     backend->PresetNewPlayers([](backend::Player& player) { player.guidesDone = {101, 201}; });
   }
-  ~RewardActivitiesFlowTest() override { driver.reset(); }
+  ~RewardActivitiesFlowTest() override {
+    driver.reset();
+    framework::Framework::Options().resourceMode.reset();
+    framework::Framework::Options().deviceLanguage.reset();
+  }
 
-  /// A first run in the language of the flag, up to the main procedure.
+  /// A first run in the language of the flag, then a second start, which reads its texts in that language
+  /// from the first, up to the main procedure.
   void Start(const std::string& flag) {
-    app::SingletonManager::Instance().DestroyAll();
-    app::ProgramOptions options;
-    options.dataDir = dataDir.Path();
-    options.size = {1080, 1920};
-    options.backendUrl = backend->Address();
-    driver = std::make_unique<driver::Driver>(std::move(options), 7);
+    Launch();
     Ok("wait SelectLanguageForm");
     Ok("tap SelectLanguageForm/MainUI/Languagepoint/" + flag);
     Ok("tap SelectLanguageForm/MainUI/ok");
     Ok("wait PrivacyPolicyForm");
     Ok("back");
+    ReachMain();
+    Launch();
+    ReachMain();
+    Ok("ad reward");
+  }
+  void Launch() {
+    driver.reset();
+    app::SingletonManager::Instance().DestroyAll();
+    framework::Framework::Options().resourceMode = framework::ResourceMode::Package;
+    framework::Framework::Options().deviceLanguage =
+        GetParam() == "br" ? framework::Language::PortugueseBrazil : framework::Language::English;
+    app::ProgramOptions options;
+    options.dataDir = dataDir.Path();
+    options.size = {1080, 1920};
+    options.backendUrl = backend->Address();
+    driver = std::make_unique<driver::Driver>(std::move(options), 7);
+  }
+  void ReachMain() {
     for (int i = 0; i < 80 && Ok("state")["procedure"].AsString() != "ProcedureMain"; ++i) Ok("step 0.25");
     ASSERT_EQ(Ok("state")["procedure"].AsString(), "ProcedureMain");
     Ok("step 2");
-    Ok("ad reward");
   }
 
   Json Ok(const std::string& line) {
