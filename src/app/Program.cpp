@@ -5,6 +5,7 @@
 #include <string>
 
 #include "activities/RewardActivities.h"
+#include "activities/invite/InviteForms.h"
 #include "activities/photo/PhotoForms.h"
 #include "activities/tasks/TaskForms.h"
 #include "app/NewBehaviourScript.h"
@@ -98,6 +99,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   ui::RegisterHomeForms(registry);
   activities::RegisterRewardActivities(registry);
   activities::RegisterTaskForms(registry);
+  activities::RegisterInviteForms(registry);
   activities::RegisterPhotoForms(registry);
   registry.Add<MainThreadDispatcher>();
   registry.Add<TimerUtility>();

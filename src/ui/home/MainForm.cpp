@@ -6,6 +6,9 @@
 #include <utility>
 #include <vector>
 
+#include "activities/invite/InviteManager.h"
+#include "activities/tasks/TaskForm.h"
+#include "activities/tasks/TaskManager.h"
 #include "app/events/GlobalNotifyGoldUpdateEventArgs.h"
 #include "app/events/LanguageChangeCompleteEventArgs.h"
 #include "app/events/NotifyActivityBtnInitEventArgs.h"
@@ -44,7 +47,6 @@ namespace {
 
 /// The invitation forms, which the invitations feature numbers.
 constexpr int kInviteFormId = 151;
-constexpr int kInviteRuleFormId = 153;
 constexpr float kHandBob = 18;
 constexpr float kHandBobSeconds = 0.45f;
 
@@ -193,6 +195,7 @@ void MainForm::RefreshMainUI(const std::optional<data::RewardItem>& rewardItem, 
     }
   }
   varStar_red->SetActive(game.starNum > 0);
+  activities::TaskManager::Instance().TaskRequest();
 
   if (rewardItem) {
     CoinRewardPopupForm::Show(CoinRewardParam::kLevelRewardType, rewardItem->num,
@@ -280,6 +283,7 @@ void MainForm::OnAcrossDays() {
   // managers; what the home screen shows of them follows their replies.
   RefreshBigRewardBar();
   RefreshTurntableRed();
+  activities::TaskManager::Instance().TaskRequest();
 }
 
 void MainForm::OnHomeTab() {
@@ -305,17 +309,15 @@ void MainForm::OnInviteTab() {
   PlayUISound(1);
   if (!CloseTaskForm()) return;
   UIExtension::currentClickFormID = kInviteTab;
-  // InviteManager::OpenInviteForm opens the form while this tab holds, then runs this completion.
-  if (HasLayout(kInviteFormId))
-    UIExtension::OpenUIForm(Forms(), kInviteFormId);
-  else
-    SayComing();
-  ShowTab(kInviteTab);
+  // The invite manager opens its form while this tab holds, then runs this completion.
+  activities::InviteManager::Instance().OpenInviteForm(WhileOpen().Bind([this] { ShowTab(kInviteTab); }));
 }
 
 bool MainForm::CloseTaskForm() {
   // The task form refuses to be left while its star animation plays; it tells through its showAnim flag.
   if (UGuiForm* tasks = UIExtension::GetUIForm(Forms(), UIFormId::TaskForm)) {
+    if (const auto* form = dynamic_cast<const activities::TaskForm*>(tasks); form && form->showAnim)
+      return false;
     UIExtension::CloseUIForm(Forms(), *tasks);
   }
   return true;
@@ -336,7 +338,7 @@ void MainForm::OnWithdraw() {
 
 void MainForm::OnSettings() {
   if (varInviteHelp->IsActiveSelf()) {
-    OpenOrSayComing(kInviteRuleFormId);
+    activities::InviteManager::Instance().OpenRuleForm();
     return;
   }
   UIExtension::OpenUIForm(Forms(), UIFormId::SettingForm, this);
