@@ -7,6 +7,7 @@
 #include "activities/RewardActivities.h"
 #include "activities/photo/PhotoForms.h"
 #include "activities/tasks/TaskForms.h"
+#include "activities/webview/WebViewForms.h"
 #include "app/NewBehaviourScript.h"
 #include "app/SingletonManager.h"
 #include "app/UGF.h"
@@ -99,6 +100,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   activities::RegisterRewardActivities(registry);
   activities::RegisterTaskForms(registry);
   activities::RegisterPhotoForms(registry);
+  activities::RegisterWebViewForms(registry);
   registry.Add<MainThreadDispatcher>();
   registry.Add<TimerUtility>();
   registry.Add<UGF, UGFExtension, boot::BuiltinDataComponent, NewBehaviourScript,
