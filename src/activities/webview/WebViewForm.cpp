@@ -100,7 +100,8 @@ void WebViewForm::LoadPage() {
 void WebViewForm::OnClose(bool isShutdown, const framework::UserData& userData) {
   UGuiForm::OnClose(isShutdown, userData);
   if (auto* webView = app::UGFExtension::WebView()) webView->RemoveWebView(kSiteName);
-  WebViewController::Instance().ReportProgress();
+  // When the whole framework shuts down, no request can go out any more.
+  if (!isShutdown) WebViewController::Instance().ReportProgress();
 }
 
 void WebViewForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
