@@ -134,10 +134,16 @@ void PhotoColoringForm::OnOpen(const framework::UserData& userData) {
   if (!preferences.Has(kFirstOpenKey)) {
     preferences.SetInt(kFirstOpenKey, 1);
     preferences.Save();
-    varHint->SetActive(true);
+    ShowHint(true);
   } else {
-    varHint->SetActive(false);
+    ShowHint(false);
   }
+}
+
+void PhotoColoringForm::ShowHint(bool show) {
+  varHint->SetActive(show);
+  // The hand lies over the cost note while it shows.
+  Object().At("cost").SetActive(!show);
 }
 
 void PhotoColoringForm::ShowProgress() {
@@ -154,7 +160,7 @@ void PhotoColoringForm::PlaceLine() {
 
 void PhotoColoringForm::ClickColoring() {
   PlayUISound(1);
-  varHint->SetActive(false);
+  ShowHint(false);
   if (allUnlock || Stars() <= 0) return;
 
   --Stars();
@@ -216,7 +222,7 @@ void PhotoColoringForm::ReportSpent() {
 
 void PhotoColoringForm::ClickClose() {
   PlayUISound(1);
-  varHint->SetActive(false);
+  ShowHint(false);
   ui::UIExtension::CloseUIForm(UI(), *this);
   ReportSpent();
 }

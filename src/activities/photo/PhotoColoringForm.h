@@ -58,6 +58,7 @@ class PhotoColoringForm final : public ui::UGuiForm {
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
  private:
+  void ShowHint(bool show);
   void ShowProgress();
   void PlaceLine();
   void FlyStar();

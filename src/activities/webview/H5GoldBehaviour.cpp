@@ -10,7 +10,9 @@ void H5GoldBehaviour::OnStart() {
   transform.SetAnchoredPosition({kSideX, transform.AnchoredPosition().y});
 }
 
-void H5GoldBehaviour::OnBeginDrag(const engine::PointerEvent& event) {
+// The offset is taken where the finger came down, so that the button does not jump by the distance that a
+// press moves before it counts as a drag.
+void H5GoldBehaviour::OnGrab(const engine::PointerEvent& event) {
   engine::KillTweensOf(Object());
   m_Offset = Object().GetTransform().WorldPosition() - event.worldPosition;
 }

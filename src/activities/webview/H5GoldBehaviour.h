@@ -16,7 +16,7 @@ class H5GoldBehaviour final : public engine::Component, public engine::DragHandl
 
  protected:
   void OnStart() override;
-  void OnBeginDrag(const engine::PointerEvent& event) override;
+  void OnGrab(const engine::PointerEvent& event) override;
   void OnDrag(const engine::PointerEvent& event) override;
   void OnEndDrag(const engine::PointerEvent& event) override;
 
