@@ -9,6 +9,7 @@
 #include "activities/invite/InviteManager.h"
 #include "activities/tasks/TaskForm.h"
 #include "activities/tasks/TaskManager.h"
+#include "activities/webview/WebViewController.h"
 #include "app/events/GlobalNotifyGoldUpdateEventArgs.h"
 #include "app/events/LanguageChangeCompleteEventArgs.h"
 #include "app/events/NotifyActivityBtnInitEventArgs.h"
@@ -142,7 +143,7 @@ void MainForm::OnOpen(const framework::UserData& userData) {
   // The activities' own managers open these; until each has landed, the button says it is coming.
   OnClickWhileOpen(*varReward, [this] { SayComing(); });     // BigRewardManager::ShowBigRewardForm(true)
   OnClickWhileOpen(*varTurntable, [this] { SayComing(); });  // TurntableFormManager::CheckOpenTurntableForm
-  OnClickWhileOpen(*varH5, [this] { SayComing(); });         // WebViewController::OpenWebViewForm
+  OnClickWhileOpen(*varH5, [] { activities::WebViewController::Instance().OpenWebViewForm(); });
   OnClickWhileOpen(*varPicture, [this] { OpenOrSayComing(static_cast<int>(UIFormId::PhotoForm)); });
   OnClickWhileOpen(*varStar, [this] { OpenOrSayComing(static_cast<int>(UIFormId::PhotoColoringForm)); });
   OnClickWhileOpen(*varSet, [this] { OnSettings(); });
