@@ -13,6 +13,22 @@ const std::map<std::string, PathFunction, std::less<>>& SignedPaths() {
       {"feature/report", FeatureReport},
       {"user/gps_adid_report", AdvertisingIdReport},
       {"card/collection", CardCollection},
+      {"level/clear_customs_report", LevelClearReport},
+      {"prop/report", PropReport},
+      {"user/praise_info", PraiseInfo},
+      {"user/praise", Praise},
+      {"wheel/get_wheel_config", WheelConfig},
+      {"wheel/report_wheel_reward", WheelReward},
+      {"game/roulette_info", BigRewardInfo},
+      {"game/roulette_report", BigRewardReport},
+      {"balloon/get_balloons_rewards", BalloonReward},
+      {"task/daily_task_info", DailyTaskInfo},
+      {"task/daily_task_award", DailyTaskAward},
+      {"task/daily_box_award", DailyBoxAward},
+      {"invite/user_info", InviteUserInfo},
+      {"invite/accept_invite", AcceptInvite},
+      {"invite/on_the_way", InviteOnTheWay},
+      {"guide/report_progress", GuideReportProgress},
   };
   return paths;
 }

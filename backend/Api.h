@@ -6,15 +6,18 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "backend/Player.h"
 #include "core/Json.h"
 
 namespace backend {
 
+class Chance;
 class PlayerStore;
 
 inline constexpr std::string_view kLoginPath = "login/device_login";
@@ -25,10 +28,18 @@ class WrongParams : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// A notice for a player's push channel, sent once the request has landed.
+struct ApiPush {
+  int userId = 0;
+  int notifyType = 0;
+  core::Json extraParams;
+};
+
 struct ApiReply {
   int code = 0;
   core::Json data;
   std::string msg;
+  std::vector<ApiPush> pushes;
 };
 
 struct ApiCall {
@@ -36,6 +47,10 @@ struct ApiCall {
   Player& player;
   std::int64_t now = 0;
   const core::Json& economy;
+  /// Where the paths that draw a reward take their chance.
+  Chance* chance = nullptr;
+  /// The other players, for a path that touches two; saved with the request.
+  PlayerStore* store = nullptr;
 };
 
 using PathFunction = std::function<ApiReply(ApiCall& call)>;
@@ -59,6 +74,28 @@ ApiReply WithdrawConfig(ApiCall& call);
 ApiReply FeatureReport(ApiCall& call);
 ApiReply AdvertisingIdReport(ApiCall& call);
 ApiReply CardCollection(ApiCall& call);
+
+ApiReply LevelClearReport(ApiCall& call);
+ApiReply PropReport(ApiCall& call);
+ApiReply PraiseInfo(ApiCall& call);
+ApiReply Praise(ApiCall& call);
+ApiReply WheelConfig(ApiCall& call);
+ApiReply WheelReward(ApiCall& call);
+ApiReply BigRewardInfo(ApiCall& call);
+ApiReply BigRewardReport(ApiCall& call);
+ApiReply BalloonReward(ApiCall& call);
+ApiReply DailyTaskInfo(ApiCall& call);
+ApiReply DailyTaskAward(ApiCall& call);
+ApiReply DailyBoxAward(ApiCall& call);
+
+ApiReply InviteUserInfo(ApiCall& call);
+ApiReply AcceptInvite(ApiCall& call);
+ApiReply InviteOnTheWay(ApiCall& call);
+/// The player enters the inviter's code: both change, and the inviter is credited. Answers why it is
+/// refused, or none.
+std::optional<std::string> BindInvitation(Player& player, Player& inviter, std::int64_t now,
+                                          const core::Json& economy);
+ApiReply GuideReportProgress(ApiCall& call);
 
 struct LoginSetting {
   std::int64_t now = 0;

@@ -15,6 +15,12 @@ constexpr std::string_view kNumbers[] = {"newPlayer.gold",
                                          "balloon.intervalSeconds",
                                          "balloon.gold",
                                          "wheel.perDay",
+                                         "wheel.chestEvery",
+                                         "wheel.chestGold",
+                                         "bigReward.perDay",
+                                         "bigReward.winsNeeded",
+                                         "bigReward.baseGold",
+                                         "bigReward.cells",
                                          "level.rewardGold",
                                          "level.secondsToStar",
                                          "level.comboSeconds",
@@ -24,11 +30,21 @@ constexpr std::string_view kNumbers[] = {"newPlayer.gold",
                                          "level.propsPerAd",
                                          "level.idleHintSeconds",
                                          "level.firstInterstitialLevel",
-                                         "withdraw.exchange_rate"};
-constexpr std::string_view kTexts[] = {"privacyUrl", "interstitialPacing", "invite.share_url",
-                                       "miniGames.minigame_url", "withdraw.area_code"};
-constexpr std::string_view kLists[] = {"cards", "miniGames.minigame_config_list",
-                                       "withdraw.payout_type_config", "withdraw.withdraw_config"};
+                                         "withdraw.exchange_rate",
+                                         "invite.activeLevels",
+                                         "invite.friendsPerDay"};
+constexpr std::string_view kTexts[] = {"privacyUrl",         "interstitialPacing",
+                                       "invite.share_url",   "miniGames.minigame_url",
+                                       "withdraw.area_code", "invite.currency_symbol"};
+constexpr std::string_view kLists[] = {"cards",
+                                       "balloon.nextGold",
+                                       "wheel.slots",
+                                       "miniGames.minigame_config_list",
+                                       "withdraw.payout_type_config",
+                                       "withdraw.withdraw_config",
+                                       "invite.invitation_rewards",
+                                       "tasks.list",
+                                       "tasks.chests"};
 
 const core::Json& At(const core::Json& economy, std::string_view path) {
   const core::Json* value = &economy;

@@ -18,6 +18,8 @@ inline constexpr int kNotLoggedIn = 401;
 inline constexpr int kBadSignature = 403;
 /// The params do not fit the path.
 inline constexpr int kWrongParams = 422;
+/// The request is well formed, but what it asks for is not due: a reward taken, a limit reached.
+inline constexpr int kNotDue = 409;
 
 /// `time` in Unix seconds of the backend's clock.
 core::Json Envelope(int code, core::Json data, const std::string& msg, std::int64_t time);

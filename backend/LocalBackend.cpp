@@ -10,6 +10,7 @@
 
 #include "backend/Api.h"
 #include "backend/BackendTime.h"
+#include "backend/Chance.h"
 #include "backend/DayRollover.h"
 #include "backend/Economy.h"
 #include "backend/Envelope.h"
@@ -52,10 +53,6 @@ bool IsPlainHost(const std::string& host) {
     if (!allowed) return false;
   }
   return true;
-}
-
-std::logic_error NotKept(const char* what) {
-  return std::logic_error(fmt::format("The local backend keeps no {0} yet.", what));
 }
 
 }  // namespace
@@ -108,6 +105,7 @@ struct LocalBackend::State {
   AppUpdate appUpdate;
   std::unique_ptr<PlayerStore> store;
   PushChannel push;
+  Chance chance{options.seed};
   std::function<void(Player&)> preset;
   /// The player who logged in last; 0 until someone has.
   int latestLogin = 0;
@@ -227,6 +225,8 @@ core::Json LocalBackend::State::CallApi(const HttpRequest& request, const std::s
   }
   if (reply.code == kAccepted) {
     store->Commit();
+    for (const ApiPush& notice : reply.pushes)
+      push.Notify(notice.userId, notice.notifyType, notice.extraParams, now);
   } else {
     store->Rollback();
   }
@@ -247,7 +247,9 @@ ApiReply LocalBackend::State::CallSignedPath(const HttpRequest& request, const s
     return {.code = kBadSignature, .msg = "The request's signature does not match its content."};
   }
   RollOverDay(*player, now);
-  ApiCall call{.params = body["params"], .player = *player, .now = now, .economy = economy};
+  ApiCall call{
+      .params = body["params"], .player = *player, .now = now, .economy = economy, .store = store.get()};
+  call.chance = &chance;
   ApiReply reply = SignedPaths().find(path)->second(call);
   if (reply.code == kAccepted) store->Save(*player);
   return reply;
@@ -491,8 +493,26 @@ Player LocalBackend::AddPlayer() {
   return player;
 }
 
-void LocalBackend::AddFriend(int /*userId*/) {
-  throw NotKept("invitations");
+void LocalBackend::AddFriend(int userId) {
+  const std::lock_guard lock(m_State->mutex);
+  State& state = *m_State;
+  const std::int64_t now = state.time.Now();
+  Player inviter = state.LoadPlayer(userId);
+  RollOverDay(inviter, now);
+  state.store->Begin();
+  Player friendPlayer = state.store->Create(NewPlayer({}, state.economy));
+  friendPlayer.name = fmt::format("Player {0}", friendPlayer.id);
+  RollOverDay(friendPlayer, now);
+  const core::Decimal before = inviter.inviteBalance;
+  if (const auto refusal = BindInvitation(friendPlayer, inviter, now, state.economy)) {
+    state.store->Rollback();
+    throw std::invalid_argument(*refusal);
+  }
+  state.store->Save(friendPlayer);
+  state.store->Save(inviter);
+  state.store->Commit();
+  state.push.Notify(inviter.id, kInviteBalanceNotice,
+                    core::Json::Object({{"banknote", inviter.inviteBalance - before}}), now);
 }
 
 void LocalBackend::GrantGold(int amount, int userId) {
@@ -522,8 +542,9 @@ void LocalBackend::OfferLuckyWithdraw(int userId) {
                     now);
 }
 
-void LocalBackend::ForceWheelSlot(int /*slot*/) {
-  throw NotKept("wheel");
+void LocalBackend::ForceWheelSlot(int slot) {
+  const std::lock_guard lock(m_State->mutex);
+  m_State->chance.ForceWheelSlot(slot);
 }
 
 void LocalBackend::OfferAppUpdate(int types, const std::string& content, const std::string& downloadUrl) {

@@ -49,7 +49,13 @@ ApiReply LevelInfo(ApiCall& call) {
 
 ApiReply InviteConfig(ApiCall& call) {
   CheckUserId(call);
-  core::Json data = call.economy["invite"];
+  const core::Json& invite = call.economy["invite"];
+  core::Json data = core::Json::Object();
+  // What the client is told; the rest of the section are the backend's own numbers.
+  for (const char* name :
+       {"highest_reward", "invitation_rewards", "invitation_rules", "invite_friend", "share_url"}) {
+    data.Set(name, invite[name]);
+  }
   std::string share = data["share_url"].IsString() ? data["share_url"].AsString() : std::string();
   if (const auto at = share.find("{code}"); at != std::string::npos)
     share.replace(at, 6, call.player.inviteCode);

@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <string>
 
+#include "activities/RewardActivities.h"
+#include "activities/photo/PhotoForms.h"
+#include "activities/tasks/TaskForms.h"
 #include "app/NewBehaviourScript.h"
 #include "app/SingletonManager.h"
 #include "app/UGF.h"
@@ -34,6 +37,7 @@
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "framework/sound/SoundComponent.h"
+#include "game/GameForms.h"
 #include "net/GameRequestContext.h"
 #include "net/WebRequestExtension.h"
 #include "net/WebRequestResponseStation.h"
@@ -49,6 +53,7 @@
 #include "ui/KitShowcase.h"
 #include "ui/OnboardingForms.h"
 #include "ui/UGuiGroupHelper.h"
+#include "ui/home/HomeForms.h"
 
 namespace app {
 namespace {
@@ -89,6 +94,11 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   boot::RegisterBootViews(registry);
   ui::RegisterCommonForms(registry);
   ui::RegisterOnboardingForms(registry);
+  game::RegisterGameForms(registry);
+  ui::RegisterHomeForms(registry);
+  activities::RegisterRewardActivities(registry);
+  activities::RegisterTaskForms(registry);
+  activities::RegisterPhotoForms(registry);
   registry.Add<MainThreadDispatcher>();
   registry.Add<TimerUtility>();
   registry.Add<UGF, UGFExtension, boot::BuiltinDataComponent, NewBehaviourScript,

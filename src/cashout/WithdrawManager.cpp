@@ -39,4 +39,22 @@ void WithdrawManager::RequestWithdrawData(std::function<void(bool)> callback) {
       });
 }
 
+int WithdrawManager::NormalWithdrawMinAmount() const {
+  int smallest = 0;
+  if (m_Config) {
+    const core::Json& methods = (*m_Config)["withdraw_config"];
+    for (std::size_t i = 0; methods.IsArray() && i < methods.Size(); ++i) {
+      const core::Json& gold = methods[i]["level_infos"][0]["gold"];
+      if (!gold.IsNumber()) continue;
+      try {
+        const int value = gold.AsInt();
+        if (value > 0 && (smallest == 0 || value < smallest)) smallest = value;
+      } catch (const core::JsonError&) {
+        core::Log::Warning("{0}: a first tier's gold is no whole number", kPath);
+      }
+    }
+  }
+  return smallest > 0 ? smallest : kDefaultNormalWithdrawMinAmount;
+}
+
 }  // namespace cashout

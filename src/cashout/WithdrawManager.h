@@ -35,6 +35,11 @@ class WithdrawManager final : public app::SceneSingleton<WithdrawManager> {
   /// The configuration's data as the last accepted reply had it.
   const std::optional<core::Json>& Config() const { return m_Config; }
 
+  /// The smallest normal withdrawal until a configuration names one.
+  static constexpr int kDefaultNormalWithdrawMinAmount = 100000;
+  /// The smallest gold of a first tier over the payout methods of the configuration.
+  int NormalWithdrawMinAmount() const;
+
  private:
   std::optional<core::Json> m_Config;
   std::string m_RefusalMessage;

@@ -37,6 +37,13 @@ void DataLevelInfoManager::OnLoaded(const std::string& text) {
   m_levelConfigDict.clear();
   for (game::levelData& record : records) {
     const int level = record.level;
+    // A row that cannot be won would leave its board unplayable, or the shuffle without a pair to find.
+    try {
+      game::ValidateLevel(record);
+    } catch (const std::invalid_argument& error) {
+      core::Log::Error("Load leveldata failure, errorMessage: {0}", error.what());
+      continue;
+    }
     if (!m_levelConfigDict.emplace(level, std::move(record)).second) {
       core::Log::Warning("WordLevelData id {0} is duplicate", level);
     }

@@ -17,7 +17,8 @@ class DataLevelInfoManager final : public app::Singleton<DataLevelInfoManager> {
   /// Levels past the table repeat from this one on.
   static constexpr int kFirstRepeatedLevel = 51;
 
-  /// Starts loading the table; nothing waits for it. A failure is logged and keeps the table held.
+  /// Starts loading the table; nothing waits for it. A failure is logged and keeps the table held; a row
+  /// that cannot be played is left out with an error that names it.
   void Init();
   /// The record of that level, or of the level it cycles to; throws std::out_of_range, naming the level,
   /// when the table has neither.

@@ -144,6 +144,14 @@ class UGuiForm : public framework::FormLogic {
     return *component;
   }
 
+  /// The first target of field `index`, for a field that names an object rather than a component; an error
+  /// that names the field and the form when there is none.
+  engine::SceneObject& GetFieldObject(std::size_t index) const {
+    engine::SceneObject* object = index < _fields.size() ? _fields[index].Targets.front().Get() : nullptr;
+    if (!object) ThrowMissingField(index);
+    return *object;
+  }
+
   /// Until the form closes, a tap on the button plays the click and then runs the action.
   void OnClickWhileOpen(engine::Button& button, std::function<void()> action);
 

@@ -191,6 +191,19 @@ TEST_F(PlayerDataTest, LevelsPastTheTableCycleThroughItsLaterPart) {
   }
 }
 
+TEST_F(PlayerDataTest, ALevelThatCannotBeWonIsLeftOutWithItsReason) {
+  WriteLevels(R"([{"level":6,"size":[4,6],"type_num":5,"group":0,"move":0,"time":0},
+                  {"level":7,"size":[5,5],"type_num":5,"group":0,"move":0,"time":0},
+                  {"level":8,"size":[2,2],"type_num":3,"group":0,"move":0,"time":0}])");
+  DataLevelInfoManager& levels = DataLevelInfoManager::Instance();
+  levels.Init();
+  StepFrames();
+  EXPECT_THAT(logged, Contains(HasSubstr("Level 7 is invalid: the number of cells must be even")));
+  EXPECT_THAT(logged, Contains(HasSubstr("Level 8 is invalid: the board must have room for a pair")));
+  EXPECT_EQ(levels.Count(), 1u);
+  EXPECT_EQ(levels.GetLevelData(6).CellCount(), 24);
+}
+
 TEST_F(PlayerDataTest, ADuplicateLevelKeepsTheFirstAndAFailedLoadKeepsTheTable) {
   WriteLevels(R"([{"level":7,"size":[2,2],"type_num":1,"group":0,"move":0,"time":1},
                   {"level":7,"size":[2,2],"type_num":1,"group":0,"move":0,"time":2}])");

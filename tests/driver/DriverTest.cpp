@@ -121,8 +121,8 @@ TEST_F(DriverTest, AFaultyCommandFailsWithAMessageAndTheNextOneRunsAsUsual) {
       {"drag 10 10 -5 10", "-5 10 lies outside the screen"},
       {"wait SettingForm 0.1", "SettingForm did not open within 0.1 seconds"},
       {"type hello", "nothing takes typed text"},
-      {"board", "level screen"},
-      {"solve 3", "level screen"},
+      {"board", "no board has been built"},
+      {"solve 3", "no board has been built"},
       {"ad sometimes", "none of reward, close, fail, none and player"},
   };
   for (const auto& [line, message] : cases) EXPECT_THAT(Error(line), HasSubstr(message)) << line;

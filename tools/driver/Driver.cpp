@@ -40,10 +40,6 @@ using engine::Vec2;
 /// The frames that a drag takes from its first point to its last.
 constexpr int kDragFrames = 12;
 
-/// Commands that wait for parts of the game which this build does not have yet, and what they need.
-constexpr std::pair<std::string_view, std::string_view> kNotYet[] = {{"board", "the level screen"},
-                                                                     {"solve", "the level screen"}};
-
 class CommandError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -142,14 +138,11 @@ Json Driver::Execute(const std::string& command, const Words& words, std::string
   if (command == "buttons") return Buttons();
   if (command == "shot") return Shot(words);
   if (command == "ad") return Ad(words);
-  for (const auto& [later, needs] : kNotYet) {
-    if (command == later) {
-      throw CommandError(fmt::format("'{0}' needs {1}, which this build does not have yet", command, needs));
-    }
-  }
+  if (command == "board") return Board();
+  if (command == "solve") return Solve(words);
   throw CommandError(
       fmt::format("unknown command '{0}'; the commands are step, wait, state, tap, drag, type, back, texts, "
-                  "buttons, ad and shot",
+                  "buttons, ad, board, solve and shot",
                   command));
 }
 

@@ -65,6 +65,8 @@ class Driver {
   core::Json Buttons();
   core::Json Shot(const Words& words);
   core::Json Ad(const Words& words);
+  core::Json Board();
+  core::Json Solve(const Words& words);
 
   void StepFrames(int frames);
   /// From layout units from the top left to the engine's screen points, and back.

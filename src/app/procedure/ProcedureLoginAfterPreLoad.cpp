@@ -20,6 +20,7 @@
 #include "data/ItemConfigManager.h"
 #include "framework/config/ConfigComponent.h"
 #include "game/GameManager.h"
+#include "game/guide/GuideConfigInfo.h"
 #include "net/InternalWebRequestEvents.h"
 #include "net/WebRequestExtension.h"
 #include "services/AndroidBridgeComponent.h"
@@ -62,6 +63,7 @@ void ProcedureLoginAfterPreLoad::OnEnter(framework::StateMachine& /*owner*/) {
 
   data::DataLevelInfoManager::Instance().Init();
   data::ItemConfigManager::Instance().Init();
+  game::GuideConfigInfo::Instance().Init();
   if (auto* bridge = UGFExtension::AndroidBridge()) bridge->Life().Run(bridge->ReportGoogleId());
 }
 

@@ -75,16 +75,16 @@ void DrawTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c,
   float ex[3];
   float ey[3];
   float e0[3];
+  // A pixel centre on an edge belongs to one side only, so that neighbours neither gap nor overlap: it is
+  // inside for a top or left edge and outside for the others.
+  bool topLeft[3];
   for (int i = 0; i < 3; ++i) {
     const int from = (i + 1) % 3;
     const int to = (i + 2) % 3;
     ex[i] = -(py[to] - py[from]);
     ey[i] = px[to] - px[from];
     e0[i] = -(ex[i] * px[from] + ey[i] * py[from]);
-    // A pixel on an edge belongs to one side only, so that neighbours neither gap nor overlap: the others'
-    // edges are moved in by a hair.
-    const bool topLeft = (py[from] == py[to] && px[to] > px[from]) || py[to] < py[from];
-    if (!topLeft) e0[i] -= area * 1e-7f;
+    topLeft[i] = (py[from] == py[to] && px[to] > px[from]) || py[to] < py[from];
   }
 
   // Each attribute is a plane over the target: value = at0 + dx * x + dy * y.
@@ -111,6 +111,8 @@ void DrawTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c,
       std::min(bounds.x + bounds.width, static_cast<int>(std::ceil(std::max({px[0], px[1], px[2]}))));
   const int bottom =
       std::min(bounds.y + bounds.height, static_cast<int>(std::ceil(std::max({py[0], py[1], py[2]}))));
+  // Wholly beside the target: nothing to fill, and no span to clamp to.
+  if (left >= right || top >= bottom) return;
   // Most triangles have one colour: its factors are worked out once.
   const bool flat = a.color == b.color && b.color == c.color;
   const Pixel flatRed = Factor(a.color.r);
@@ -123,24 +125,30 @@ void DrawTriangle(const DrawVertex& a, const DrawVertex& b, const DrawVertex& c,
 
   for (int y = top; y < bottom; ++y) {
     const float cy = static_cast<float>(y) + 0.5f;
-    // The span of this row that is inside every edge.
-    float spanLeft = static_cast<float>(left);
-    float spanRight = static_cast<float>(right);
+    // The pixels of this row whose centres x + 0.5 are inside every edge.
+    int first = left;
+    int last = right - 1;
     for (int i = 0; i < 3; ++i) {
       const float rest = ey[i] * cy + e0[i];
+      if (ex[i] == 0) {
+        if (rest < 0 || (rest == 0 && !topLeft[i])) last = first - 1;
+        continue;
+      }
+      // The centre where the edge crosses this row, as a pixel index.
+      const float crossing = -rest / ex[i] - 0.5f;
+      const float ceiling = std::ceil(crossing);
+      const bool onCentre = ceiling == crossing;
       if (ex[i] > 0) {
-        spanLeft = std::max(spanLeft, -rest / ex[i] - 0.5f);
-      } else if (ex[i] < 0) {
-        spanRight = std::min(spanRight, -rest / ex[i] - 0.5f);
-      } else if (rest < 0) {
-        spanRight = -1;
+        const float from = onCentre && !topLeft[i] ? ceiling + 1 : ceiling;
+        first = std::max(
+            first, static_cast<int>(std::clamp(from, static_cast<float>(left), static_cast<float>(right))));
+      } else {
+        const float floor = std::floor(crossing);
+        const float to = onCentre && !topLeft[i] ? floor - 1 : floor;
+        last = std::min(last, static_cast<int>(std::clamp(to, static_cast<float>(left) - 1,
+                                                          static_cast<float>(right) - 1)));
       }
     }
-    // Pixels whose centre x + 0.5 lies within [spanLeft + 0.5, spanRight + 0.5].
-    const int first = static_cast<int>(
-        std::ceil(std::clamp(spanLeft, static_cast<float>(left), static_cast<float>(right))));
-    const int last = static_cast<int>(
-        std::floor(std::clamp(spanRight, static_cast<float>(left) - 1, static_cast<float>(right) - 1)));
     if (first > last) continue;
 
     Pixel* row = target.Row(y);

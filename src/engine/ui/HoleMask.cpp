@@ -108,19 +108,36 @@ void HoleMask::OnPopulateMesh(Mesh& mesh) {
     quad(rect);
     return;
   }
-  quad({rect.min, {rect.max.x, soft.min.y}});
-  quad({{rect.min.x, soft.max.y}, rect.max});
-  quad({{rect.min.x, soft.min.y}, {soft.min.x, soft.max.y}});
-  quad({{soft.max.x, soft.min.y}, {rect.max.x, soft.max.y}});
-
   const float wanted = m_Softness > 0 ? m_Softness / kCellsAcrossRim : 1;
   const int columns = std::clamp(static_cast<int>(std::ceil(soft.Width() / wanted)), 1, kMostCellsAlong);
   const int rows = std::clamp(static_cast<int>(std::ceil(soft.Height() / wanted)), 1, kMostCellsAlong);
   const Vec2 cell = soft.Size() / Vec2(static_cast<float>(columns), static_cast<float>(rows));
+  const auto columnX = [&](int x) {
+    return x == columns ? soft.max.x : soft.min.x + cell.x * static_cast<float>(x);
+  };
+  const auto rowY = [&](int y) {
+    return y == rows ? soft.max.y : soft.min.y + cell.y * static_cast<float>(y);
+  };
+
+  // The solid parts meet the grid at its own corners: an edge that ended in the middle of a neighbour's
+  // edge would leave a hairline of the screen showing through.
+  quad({{rect.min.x, rect.min.y}, {soft.min.x, soft.min.y}});
+  quad({{soft.max.x, rect.min.y}, {rect.max.x, soft.min.y}});
+  quad({{rect.min.x, soft.max.y}, {soft.min.x, rect.max.y}});
+  quad({{soft.max.x, soft.max.y}, {rect.max.x, rect.max.y}});
+  for (int x = 0; x < columns; ++x) {
+    quad({{columnX(x), rect.min.y}, {columnX(x + 1), soft.min.y}});
+    quad({{columnX(x), soft.max.y}, {columnX(x + 1), rect.max.y}});
+  }
+  for (int y = 0; y < rows; ++y) {
+    quad({{rect.min.x, rowY(y)}, {soft.min.x, rowY(y + 1)}});
+    quad({{soft.max.x, rowY(y)}, {rect.max.x, rowY(y + 1)}});
+  }
+
   std::vector<float> cover(static_cast<std::size_t>((columns + 1) * (rows + 1)));
   for (int y = 0; y <= rows; ++y) {
     for (int x = 0; x <= columns; ++x) {
-      const Vec2 point = soft.min + cell * Vec2(static_cast<float>(x), static_cast<float>(y));
+      const Vec2 point{columnX(x), rowY(y)};
       float alpha = 1;
       for (const Hole& hole : m_DrawnHoles) {
         const float distance = RoundedBoxDistance(hole, point);
@@ -138,8 +155,10 @@ void HoleMask::OnPopulateMesh(Mesh& mesh) {
       float alphas[4];
       for (int i = 0; i < 4; ++i) alphas[i] = cover[static_cast<std::size_t>(corners[i])];
       if (std::max({alphas[0], alphas[1], alphas[2], alphas[3]}) <= 0) continue;
-      const Vec2 min = soft.min + cell * Vec2(static_cast<float>(x), static_cast<float>(y));
-      const Vec2 points[4] = {min, {min.x + cell.x, min.y}, min + cell, {min.x, min.y + cell.y}};
+      const Vec2 points[4] = {{columnX(x), rowY(y)},
+                              {columnX(x + 1), rowY(y)},
+                              {columnX(x + 1), rowY(y + 1)},
+                              {columnX(x), rowY(y + 1)}};
       int indices[4];
       for (int i = 0; i < 4; ++i) {
         indices[i] = mesh.AddVertex({points[i], uvAt(points[i]), color.WithAlpha(color.a * alphas[i])});

@@ -70,6 +70,24 @@ TEST_F(RendererTest, CapturesSlicedFilledAndMaskedImagesLetterboxed) {
   EXPECT_EQ(at(520, 180), kBackground);
 }
 
+// Pixel centres that lie exactly on the edge between two shapes are drawn once, not twice or never, so
+// that translucent shapes side by side show no seam.
+TEST_F(RendererTest, AnEdgeThroughPixelCentresIsDrawnOnceBetweenNeighbours) {
+  Build(R"(
+    <Node stretch="0">
+      <Camera background="#FFFFFF"/>
+      <Image color="#00000080" pos="35.5,0" size="50,100"/>
+      <Image color="#00000080" pos="85.5,0" size="50,100"/>
+      <Image color="#00000080" pos="0,-299.5" size="100,50"/>
+      <Image color="#00000080" pos="0,-349.5" size="100,50"/>
+    </Node>)");
+  const Bitmap& frame = renderer.Capture({1080, 1920});
+  const Pixel shade = frame.At(590, 960);
+  EXPECT_NE(shade, 0xFFFFFFFF);
+  for (const int x : {575, 599, 600, 601, 620, 649}) EXPECT_EQ(frame.At(x, 960), shade) << x;
+  for (const int y : {1270, 1284, 1285, 1286, 1300, 1333}) EXPECT_EQ(frame.At(540, y), shade) << y;
+}
+
 TEST_F(RendererTest, SpritesOfOnePageAndPlainColourShareABatch) {
   AddSprite("other", tests::MakePng(tests::FramedPixels(8, 8, 1, kGreen, kBlue)));
   SceneObject& root = Build(R"(
@@ -89,6 +107,18 @@ TEST_F(RendererTest, SpritesOfOnePageAndPlainColourShareABatch) {
 
   root.At("glow").SetActive(false);
   EXPECT_EQ(renderer.BuildDrawList({540, 960}).batches.size(), 1u);
+}
+
+TEST_F(RendererTest, ImagesWhollyOffTheScreenDrawNothing) {
+  Build(R"(
+    <Node stretch="0">
+      <Camera background="#203040"/>
+      <Image name="left" sprite="Test/framed" size="300,300" pos="-1400,0"/>
+      <Image name="right" sprite="Test/framed" size="300,300" pos="1400,300"/>
+      <Image name="above" sprite="Test/framed" size="300,300" pos="0,1500"/>
+    </Node>)");
+  const Bitmap& frame = renderer.Capture({540, 960});
+  for (const int x : {0, 270, 539}) EXPECT_EQ(frame.At(x, 480), kBackground);
 }
 
 TEST_F(RendererTest, GreyTintAndGroupAlphaReachThePixels) {

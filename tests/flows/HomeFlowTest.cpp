@@ -1,0 +1,274 @@
+// The home screen as the player meets it against the local backend: what it shows, the rating prompt that
+// the backend asks for and what the player answers, the tabs, and a home screen opened anew after a soft
+// restart, which starts on its own tab.
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "app/RestartSystem.h"
+#include "app/SingletonManager.h"
+#include "app/UGF.h"
+#include "app/events/GlobalNotifyCheckLuckyWithdrawEventArgs.h"
+#include "backend/LocalBackend.h"
+#include "core/Json.h"
+#include "data/DataUserInfoManager.h"
+#include "framework/Framework.h"
+#include "framework/event/EventComponent.h"
+#include "tests/support/TempDir.h"
+#include "tools/driver/Driver.h"
+#include "ui/UIExtension.h"
+#include "ui/home/CoinRewardPopupForm.h"
+#include "ui/home/MainForm.h"
+
+namespace app {
+namespace {
+
+using core::Json;
+using ::testing::HasSubstr;
+
+constexpr const char* kPraiseInfo = "user/praise_info";
+constexpr const char* kPraise = "user/praise";
+
+class HomeFlowTest : public ::testing::Test {
+ protected:
+  HomeFlowTest() {
+    backend = std::make_unique<backend::LocalBackend>(backend::Options{.dataDir = backendDir.Path()});
+    backend->PresetNewPlayers([](backend::Player& player) {
+      player.guidesDone = {backend::kFirstLevelGuide, backend::kWithdrawGuide};
+      player.level = 6;
+      player.stars = 3;
+      player.gold = core::Decimal(12450);
+    });
+  }
+  ~HomeFlowTest() override {
+    driver.reset();
+    framework::Framework::Options().resourceMode.reset();
+  }
+
+  void Start() {
+    driver.reset();
+    SingletonManager::Instance().DestroyAll();
+    framework::Framework::Options().resourceMode = framework::ResourceMode::Package;
+    ProgramOptions options;
+    options.dataDir = dataDir.Path();
+    options.size = {1080, 1920};
+    options.backendUrl = backend->Address();
+    driver = std::make_unique<driver::Driver>(std::move(options), 7);
+  }
+
+  Json Ok(const std::string& line) {
+    const auto answer = driver->Run(line);
+    EXPECT_TRUE(answer && (*answer)["ok"].AsBool()) << line << " answered " << (answer ? answer->Dump() : "");
+    return answer ? *answer : Json();
+  }
+  std::vector<std::string> Forms() {
+    std::vector<std::string> forms;
+    const Json state = Ok("state");
+    for (const Json& form : state["forms"].Items()) forms.push_back(form.AsString());
+    return forms;
+  }
+  std::string Topmost() {
+    const std::vector<std::string> forms = Forms();
+    return forms.empty() ? std::string() : forms.front();
+  }
+  std::string Texts() { return Ok("texts").Dump(); }
+  void Shot(const std::string& name) {
+    const char* folder = std::getenv("GOLDLINK_SHOTS");
+    if (folder && *folder) Ok(fmt::format("shot {0}/{1}.png", folder, name));
+  }
+
+  /// The first run, in the language of the flag, up to the home screen.
+  void FirstRunHome(const std::string& flag) {
+    Start();
+    Ok("wait SelectLanguageForm");
+    Ok("tap SelectLanguageForm/MainUI/Languagepoint/" + flag);
+    Ok("tap SelectLanguageForm/MainUI/ok");
+    Ok("wait PrivacyPolicyForm");
+    Ok("tap PrivacyPolicyForm/content_bg/btn_next");
+    Ok("wait MainForm");
+  }
+
+  ui::MainForm* Home() {
+    return dynamic_cast<ui::MainForm*>(ui::UIExtension::GetUIForm(UGF::UI(), ui::UIFormId::MainForm));
+  }
+  core::Decimal Gold() { return data::DataUserInfoManager::Instance().User().GoldRewards.num; }
+  int CoinPopups() {
+    int open = 0;
+    for (const std::string& form : Forms()) open += form == "CoinRewardPopupForm";
+    return open;
+  }
+
+  tests::TempDir dataDir;
+  tests::TempDir backendDir;
+  std::unique_ptr<backend::LocalBackend> backend;
+  std::unique_ptr<driver::Driver> driver;
+};
+
+TEST_F(HomeFlowTest, TheHomeScreenShowsThePlayerAndFiveStarsArePraiseThatOpensTheStoreReview) {
+  FirstRunHome("us");
+  Ok("wait EvaluateForm");
+  Ok("step 0.5");
+  const std::string home = Texts();
+  EXPECT_THAT(home, HasSubstr("12,450"));
+  EXPECT_THAT(home, HasSubstr("Level 6"));
+  EXPECT_THAT(home, HasSubstr("Withdraw"));
+  EXPECT_THAT(home, HasSubstr("Enjoying Goldlink?"));
+  ASSERT_EQ(backend->Requests(kPraiseInfo).size(), 1u);
+  EXPECT_TRUE(data::DataUserInfoManager::Instance().User().IsReviewed);
+  Shot("rating-en");
+
+  // The back key does not dismiss the prompt; star 5 and OK report praise.
+  Ok("back");
+  Ok("step 0.5");
+  EXPECT_EQ(Topmost(), "EvaluateForm");
+  Ok("tap EvaluateForm/varStar_5");
+  Ok("tap EvaluateForm/varOkButton");
+  Ok("wait EvaluateSuccessForm");
+  Ok("step 0.5");
+  Shot("rating-thanks-en");
+  ASSERT_EQ(backend->Requests(kPraise).size(), 1u);
+  EXPECT_EQ(Json::Parse(backend->Requests(kPraise)[0].body)["params"]["is_praise"].AsInt(), 1);
+  EXPECT_TRUE(backend->GetPlayer().rated);
+  Ok("tap EvaluateSuccessForm/varBtn_comfrim");
+  Ok("step 1");
+  EXPECT_EQ(Topmost(), "MainForm");
+  Shot("home-en");
+}
+
+TEST_F(HomeFlowTest, FewerStarsAreNoPraiseAndTheScreensReadInPortuguese) {
+  FirstRunHome("br");
+  Ok("wait EvaluateForm");
+  Ok("step 0.5");
+  EXPECT_THAT(Texts(), HasSubstr("Nível 6"));
+  Ok("tap EvaluateForm/varStar_4");
+  Ok("step 0.5");
+  Shot("rating-pt");
+  Ok("tap EvaluateForm/varOkButton");
+  Ok("wait EvaluateSuccessForm");
+  Ok("step 0.5");
+  Shot("rating-thanks-pt");
+  ASSERT_EQ(backend->Requests(kPraise).size(), 1u);
+  EXPECT_EQ(Json::Parse(backend->Requests(kPraise)[0].body)["params"]["is_praise"].AsInt(), 0);
+  Ok("tap EvaluateSuccessForm/varBtn_comfrim");
+  Ok("step 1");
+  EXPECT_EQ(Topmost(), "MainForm");
+  Shot("home-pt");
+}
+
+TEST_F(HomeFlowTest, AHomeScreenOpenedAfterASoftRestartStartsOnItsOwnTabAndItsTabsStillAnswer) {
+  backend->PresetNewPlayers([](backend::Player& player) {
+    player.guidesDone = {backend::kFirstLevelGuide, backend::kWithdrawGuide};
+  });
+  FirstRunHome("us");
+  Ok("step 1");
+  EXPECT_TRUE(backend->Requests(kPraise).empty());
+  EXPECT_EQ(Topmost(), "MainForm");  // not due before the fourth level
+
+  Ok("tap MainForm/varTask_btn");
+  Ok("step 0.2");
+  EXPECT_EQ(ui::UIExtension::currentClickFormID, 1);
+  EXPECT_THAT(Texts(), HasSubstr("Coming soon"));
+
+  const ui::MainForm* before = Home();
+  RestartSystem::Instance().Restart();
+  Ok("wait MainForm 60");
+  EXPECT_EQ(backend->Requests("login/device_login").size(), 2u);
+  EXPECT_NE(Home(), before);
+  Ok("step 4");  // the toast of the first run goes
+  EXPECT_EQ(ui::UIExtension::currentClickFormID, 0);
+  Ok("tap MainForm/varTask_btn");
+  Ok("step 0.2");
+  EXPECT_EQ(ui::UIExtension::currentClickFormID, 1);
+  EXPECT_THAT(Texts(), HasSubstr("Coming soon"));
+  Ok("tap MainForm/varHome_btn");
+  EXPECT_EQ(ui::UIExtension::currentClickFormID, 0);
+}
+
+TEST_F(HomeFlowTest, ALevelRewardTakenHomeIsCreditedOnceByTheCoinPopupAndTheRatingCheckFollowsItsClose) {
+  backend->PresetNewPlayers([](backend::Player& player) {
+    player.guidesDone = {backend::kFirstLevelGuide, backend::kWithdrawGuide};
+    player.gold = core::Decimal(1000);
+  });
+  for (const std::string flag : {"us", "br"}) {
+    FirstRunHome(flag);
+    Ok("step 1");
+    ASSERT_NE(Home(), nullptr);
+    const std::size_t checks = backend->Requests(kPraiseInfo).size();
+    int checked = 0;
+    auto heard = framework::Events().Subscribe<GlobalNotifyCheckLuckyWithdrawEventArgs>([&] { ++checked; });
+
+    Home()->RefreshMainUI(data::RewardItem(data::RewardItem::kGoldId, core::Decimal(50), 1), false);
+    Ok("wait CoinRewardPopupForm");
+    EXPECT_EQ(Gold(), core::Decimal(1050));  // credited as it opens, before the coins fly
+    Ok("step 0.3");
+    const std::string shown = Texts();
+    EXPECT_THAT(shown, HasSubstr("+ 50"));
+    EXPECT_THAT(shown, HasSubstr("1,000"));  // the popup's own label counts up only when the first coin lands
+    Shot("coin-popup-" + flag);
+    Ok("step 1.6");
+    Shot("coin-fly-" + flag);
+    EXPECT_EQ(backend->Requests(kPraiseInfo).size(), checks);  // the rating check waits for the close
+    Ok("step 2");
+    EXPECT_EQ(CoinPopups(), 0);
+    EXPECT_EQ(Gold(), core::Decimal(1050));
+    EXPECT_THAT(Texts(), HasSubstr("1,050"));
+    EXPECT_EQ(checked, 1);
+    Ok("step 0.5");
+    EXPECT_EQ(backend->Requests(kPraiseInfo).size(), checks + 1);
+    backend->PresetNewPlayers([](backend::Player& player) {
+      player.guidesDone = {backend::kFirstLevelGuide, backend::kWithdrawGuide};
+      player.gold = core::Decimal(1000);
+    });
+    // The next round is a new device, so a new player.
+    driver.reset();
+    std::filesystem::remove_all(dataDir.Path());
+    std::filesystem::create_directories(dataDir.Path());
+  }
+}
+
+TEST_F(HomeFlowTest, ASecondCoinPopupOverTheFirstCreditsItsOwnGrantAndNeitherIsCreditedTwice) {
+  FirstRunHome("us");
+  Ok("step 1");
+  const core::Decimal before = Gold();
+  int closed = 0;
+  ui::CoinRewardPopupForm::Show(ui::CoinRewardParam::kActivityType, core::Decimal(120), [&] { ++closed; });
+  Ok("step 0.8");
+  ui::CoinRewardPopupForm::Show(ui::CoinRewardParam::kWheelType, core::Decimal(30), [&] { ++closed; });
+  Ok("step 0.3");
+  EXPECT_EQ(CoinPopups(), 2);
+  EXPECT_EQ(Gold(), before + core::Decimal(150));
+  Ok("step 3");
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(Gold(), before + core::Decimal(150));
+  Ok("step 1");
+  EXPECT_EQ(CoinPopups(), 0);
+  EXPECT_EQ(closed, 2);
+  EXPECT_EQ(Gold(), before + core::Decimal(150));
+}
+
+TEST_F(HomeFlowTest, RightAfterTheFirstLevelTheWithdrawGuideHoldsTheEntriesUntilWithdrawOpensItsForm) {
+  backend->PresetNewPlayers([](backend::Player& player) { player.guidesDone = {backend::kFirstLevelGuide}; });
+  FirstRunHome("us");
+  Ok("step 0.5");
+  ASSERT_NE(Home(), nullptr);
+  EXPECT_TRUE(Home()->IsGuideing());
+  EXPECT_THAT(Texts(), HasSubstr("Tap Withdraw"));
+  Shot("home-guide-en");
+  // The veil takes the taps meant for Play; Withdraw stands above it.
+  const auto play = driver->Run("tap MainForm/varPlay_btn");
+  ASSERT_TRUE(play);
+  EXPECT_THAT((*play)["error"].AsString(), HasSubstr("covered by MainForm/GuideMask"));
+  Ok("tap MainForm/varWithdraw");
+  Ok("step 0.2");
+  EXPECT_TRUE(Home()->IsGuideing());  // no withdraw form yet, so the guide stays
+  EXPECT_THAT(Texts(), HasSubstr("Coming soon"));
+}
+
+}  // namespace
+}  // namespace app
