@@ -12,7 +12,6 @@
 
 #include "app/Program.h"
 #include "app/UGF.h"
-#include "app/boot/UIInitForm.h"
 #include "app/events/GlobalNotifyCheckLuckyWithdrawEventArgs.h"
 #include "app/events/NotifyRefreshAcrossDays.h"
 #include "backend/LocalBackend.h"
@@ -31,7 +30,6 @@
 #include "net/KvWebSocket.h"
 #include "tests/support/TempDir.h"
 #include "tools/driver/Driver.h"
-#include "ui/KitShowcase.h"
 
 namespace app {
 namespace {
@@ -106,13 +104,6 @@ class StartupFlowTest : public ::testing::Test {
     auto* requests = framework::Framework::Find<framework::WebRequestComponent>();
     return requests && requests->RetryForm().IsShown();
   }
-  bool StandInShown() {
-    return driver->GetProgram().GetEngine().GetWorld().FindFirst<ui::KitShowcase>() != nullptr;
-  }
-  bool LoadingViewShown() {
-    boot::UIInitForm* view = boot::UIInitForm::Instance();
-    return view && view->IsLoadingFormOpen();
-  }
   /// Every visible text, as the driver lists them.
   std::string Texts() { return Ok("texts").Dump(); }
   bool Logged(const std::string& part, bool anyLevel = false) {
@@ -180,9 +171,8 @@ TEST_F(StartupFlowTest, TheFirstRunChoosesTheLanguageLogsInOpensTheChannelAndAsk
   EXPECT_TRUE(Settings()["PrivacyPolicy0"].AsBool());
   EXPECT_EQ(backend->Requests(kLevelInfo).size(), 1u);
   Ok("step 2");
-  EXPECT_TRUE(StandInShown());
-  EXPECT_FALSE(LoadingViewShown());
-  EXPECT_THAT(Forms(), ::testing::IsEmpty());
+  // The first level's guide is not done yet, so the level screen is the first screen.
+  EXPECT_THAT(Forms(), ::testing::Contains("GameForm"));
   EXPECT_FALSE(RetryFormShown());
 
   // The second start asks for neither, and logs in as the same player.
@@ -194,7 +184,7 @@ TEST_F(StartupFlowTest, TheFirstRunChoosesTheLanguageLogsInOpensTheChannelAndAsk
   EXPECT_EQ(backend->Requests(kLogin).size(), 2u);
   EXPECT_FALSE(Logged("Attribution event t5wpn3", true));
   EXPECT_FALSE(Logged("Attribution event q9ebj6", true));  // nor is the language asked for again
-  EXPECT_TRUE(StandInShown());
+  EXPECT_THAT(Forms(), ::testing::Contains("GameForm"));
   EXPECT_THAT(logged, ::testing::IsEmpty());
 }
 
