@@ -8,6 +8,7 @@
 #include "activities/invite/InviteForms.h"
 #include "activities/photo/PhotoForms.h"
 #include "activities/tasks/TaskForms.h"
+#include "activities/webview/WebViewForms.h"
 #include "app/NewBehaviourScript.h"
 #include "app/SingletonManager.h"
 #include "app/UGF.h"
@@ -101,6 +102,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   activities::RegisterTaskForms(registry);
   activities::RegisterInviteForms(registry);
   activities::RegisterPhotoForms(registry);
+  activities::RegisterWebViewForms(registry);
   registry.Add<MainThreadDispatcher>();
   registry.Add<TimerUtility>();
   registry.Add<UGF, UGFExtension, boot::BuiltinDataComponent, NewBehaviourScript,
