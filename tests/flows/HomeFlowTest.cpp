@@ -248,9 +248,10 @@ TEST_F(HomeFlowTest, EveryEntryLeadsToItsActivityOrSaysThatItIsComing) {
     const char* button;
     const char* form;  ///< Empty: the feature is still to come.
   };
-  for (const Entry& entry : {Entry{"varTurntable", ""}, Entry{"varPicture", "PhotoForm"},
-                             Entry{"varStar", "PhotoColoringForm"}, Entry{"varSet", "SettingForm"},
-                             Entry{"varWithdraw", ""}, Entry{"varH5", ""}, Entry{"varInvite_btn", ""}}) {
+  for (const Entry& entry :
+       {Entry{"varTurntable", ""}, Entry{"varPicture", "PhotoForm"}, Entry{"varStar", "PhotoColoringForm"},
+        Entry{"varSet", "SettingForm"}, Entry{"varWithdraw", ""}, Entry{"varH5", ""},
+        Entry{"varInvite_btn", "InviteForm"}}) {
     Ok(std::string("tap MainForm/") + entry.button);
     if (*entry.form) {
       Ok(std::string("wait ") + entry.form);
