@@ -137,6 +137,7 @@ TEST_F(LevelFlowTest, AReturningPlayerPlaysATimedLevelFromTheHomeScreenAndWinsIt
   ASSERT_NE(form, nullptr);
   EXPECT_LT(form->DownTime(), Manager().currentlevelData.time);  // the clock ran
   EXPECT_EQ(GameForm::StarsFor(form->CurrentStarNum(), Manager().star_need), 3);
+  EXPECT_EQ(Ok("state")["level"].AsInt(), 57);
 }
 
 TEST_F(LevelFlowTest, PropsComeFromStockAndThenByAnAdThatPaysForTwo) {
