@@ -596,7 +596,7 @@ void GameForm::Settle() {
   const auto open = [stars] {
     if (auto* ui = Ui()) ui::UIExtension::OpenUIForm(*ui, ui::UIFormId::GameSuccessForm, stars);
   };
-  if (manager.currentLevel >= manager.interstitialAdsStartLevel && manager.interstitialAdsStartLevel > 0) {
+  if (manager.currentLevel >= manager.interstitialAdsStartLevel) {
     services::InterstitialAdsManager& ads = services::InterstitialAdsManager::Instance();
     ads.AddProgress(services::InterstitialAdsNodeType::AfterLevelSettlement);
     ads.CheckAndShowInterstitialAds(open);
