@@ -179,10 +179,11 @@ TEST_F(StartupFlowTest, TheFirstRunChoosesTheLanguageLogsInOpensTheChannelAndAsk
   ASSERT_TRUE(ReachProcedure("ProcedureMain"));
   EXPECT_TRUE(Settings()["PrivacyPolicy0"].AsBool());
   EXPECT_EQ(backend->Requests(kLevelInfo).size(), 1u);
+  // The first level comes first, over the loading view, which nothing hides on this road.
+  Ok("wait GameForm");
   Ok("step 2");
-  EXPECT_TRUE(StandInShown());
-  EXPECT_FALSE(LoadingViewShown());
-  EXPECT_THAT(Forms(), ::testing::IsEmpty());
+  EXPECT_FALSE(StandInShown());
+  EXPECT_EQ(Ok("board")["level"].AsInt(), 1);
   EXPECT_FALSE(RetryFormShown());
 
   // The second start asks for neither, and logs in as the same player.
@@ -194,7 +195,7 @@ TEST_F(StartupFlowTest, TheFirstRunChoosesTheLanguageLogsInOpensTheChannelAndAsk
   EXPECT_EQ(backend->Requests(kLogin).size(), 2u);
   EXPECT_FALSE(Logged("Attribution event t5wpn3", true));
   EXPECT_FALSE(Logged("Attribution event q9ebj6", true));  // nor is the language asked for again
-  EXPECT_TRUE(StandInShown());
+  Ok("wait GameForm");                                     // the first level is still to be played
   EXPECT_THAT(logged, ::testing::IsEmpty());
 }
 
