@@ -248,7 +248,7 @@ TEST_F(HomeFlowTest, EveryEntryLeadsToItsActivityOrSaysThatItIsComing) {
     const char* button;
     const char* form;  ///< Empty: the feature is still to come.
   };
-  for (const Entry& entry : {Entry{"varTurntable", ""}, Entry{"varPicture", "PhotoForm"},
+  for (const Entry& entry : {Entry{"varTurntable", "TurntableForm"}, Entry{"varPicture", "PhotoForm"},
                              Entry{"varStar", "PhotoColoringForm"}, Entry{"varSet", "SettingForm"},
                              Entry{"varWithdraw", ""}, Entry{"varH5", ""}, Entry{"varInvite_btn", ""}}) {
     Ok(std::string("tap MainForm/") + entry.button);
@@ -384,16 +384,25 @@ TEST_F(HomeFlowTest, TheBigRewardBarTheWheelBadgeAndTheColouringEntryFollowTheAc
   EXPECT_EQ(reward.At("bar/label").Get<engine::Text>().GetText(), "0/4");
   EXPECT_FALSE(reward.At("red").IsActiveSelf());
 
-  // The new day shows what the activities hold then; a wheel without spins has no badge.
+  // The badge shows the spins left, and none without spins.
   activities.m_TurntableInfo->UpdateWheelFrequency(3);
-  framework::Events().Fire(this, NotifyRefreshAcrossDays::Create(this));
-  Ok("step 0.1");
+  home->RefreshTurntableRed();
   EXPECT_TRUE(badge.IsActiveSelf());
   EXPECT_EQ(badge.At("num").Get<engine::Text>().GetText(), "3");
   Shot("home-activities-en");
   activities.m_TurntableInfo->UpdateWheelFrequency(0);
   home->RefreshTurntableRed();
   EXPECT_FALSE(badge.IsActiveSelf());
+
+  // The new day asks the wheel's figures again, and the badge follows the reply.
+  const std::size_t asked = backend->Requests("wheel/get_wheel_config").size();
+  framework::Events().Fire(this, NotifyRefreshAcrossDays::Create(this));
+  Ok("step 1");
+  EXPECT_EQ(backend->Requests("wheel/get_wheel_config").size(), asked + 1);
+  const int spins = activities.m_TurntableInfo->WheelFrequency;
+  EXPECT_GT(spins, 0);
+  EXPECT_TRUE(badge.IsActiveSelf());
+  EXPECT_EQ(badge.At("num").Get<engine::Text>().GetText(), std::to_string(spins));
 
   // Once every card is coloured, the colouring entry goes and Play takes the middle.
   data::CardInfo& card = *activities.m_cardInfo;

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "activities/wheel/RefershTurntableInfoEventArgs.h"
+#include "activities/wheel/TurntableFormManager.h"
 #include "app/events/GlobalNotifyGoldUpdateEventArgs.h"
 #include "app/events/LanguageChangeCompleteEventArgs.h"
 #include "app/events/NotifyActivityBtnInitEventArgs.h"
@@ -132,15 +134,17 @@ void MainForm::OnOpen(const framework::UserData& userData) {
   Listen<app::GlobalNotifyGoldUpdateEventArgs>([this](const auto&) { OnGoldUpdate(); });
   Listen<app::LanguageChangeCompleteEventArgs>([this](const auto&) { RefreshMainUI(std::nullopt, false); });
   Listen<app::NotifyRefreshAcrossDays>([this](const auto&) { OnAcrossDays(); });
+  Listen<activities::RefershTurntableInfoEventArgs>([this](const auto&) { RefreshTurntableRed(); });
   Listen<net::InternalWebRequestSuccessEventArgs>(
       [this](const net::InternalWebRequestSuccessEventArgs& event) { OnEvaluateReply(event); });
 
   OnClickWhileOpen(*varPlay_btn, [this] { OpenOrSayComing(static_cast<int>(UIFormId::GameLoadingForm)); });
   OnClickWhileOpen(*varWithdraw, [this] { OnWithdraw(); });
   // The activities' own managers open these; until each has landed, the button says it is coming.
-  OnClickWhileOpen(*varReward, [this] { SayComing(); });     // BigRewardManager::ShowBigRewardForm(true)
-  OnClickWhileOpen(*varTurntable, [this] { SayComing(); });  // TurntableFormManager::CheckOpenTurntableForm
-  OnClickWhileOpen(*varH5, [this] { SayComing(); });         // WebViewController::OpenWebViewForm
+  OnClickWhileOpen(*varReward, [this] { SayComing(); });  // BigRewardManager::ShowBigRewardForm(true)
+  OnClickWhileOpen(*varTurntable,
+                   [] { activities::TurntableFormManager::Instance().CheckOpenTurntableForm(); });
+  OnClickWhileOpen(*varH5, [this] { SayComing(); });  // WebViewController::OpenWebViewForm
   OnClickWhileOpen(*varPicture, [this] { OpenOrSayComing(static_cast<int>(UIFormId::PhotoForm)); });
   OnClickWhileOpen(*varStar, [this] { OpenOrSayComing(static_cast<int>(UIFormId::PhotoColoringForm)); });
   OnClickWhileOpen(*varSet, [this] { OnSettings(); });
@@ -152,6 +156,8 @@ void MainForm::OnOpen(const framework::UserData& userData) {
   GoHome();
   varGuideMask->SetActive(false);
   RefreshMainUI(std::nullopt, true);
+  // BalloonManager::ShowBalloon(Object()) starts the balloon here once it lands.
+  RequestTurntableConfig();
   RefreshTurntableRed();
   framework::Events().Fire(this, app::NotifyActivityBtnInitEventArgs::Create(varactivity_right_node));
 }
@@ -275,10 +281,18 @@ void MainForm::RefreshTurntableRed() {
   }
 }
 
+void MainForm::RequestTurntableConfig() {
+  activities::TurntableFormManager::Instance().RequestTurntableConfig(
+      [form = engine::Handle<MainForm>(*this)](bool /*success*/, bool /*isNewDay*/) {
+        if (form && form->IsOpen()) form->RefreshTurntableRed();
+      });
+}
+
 void MainForm::OnAcrossDays() {
   // The balloon, the big-reward figures, the wheel and the daily tasks start the new day from their
   // managers; what the home screen shows of them follows their replies.
   RefreshBigRewardBar();
+  RequestTurntableConfig();
   RefreshTurntableRed();
 }
 

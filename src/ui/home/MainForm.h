@@ -64,6 +64,8 @@ class MainForm final : public UGuiForm {
  private:
   void OnGoldUpdate();
   void OnAcrossDays();
+  /// Asks for the wheel's figures; the badge follows the reply.
+  void RequestTurntableConfig();
   void OnHomeTab();
   void OnTaskTab();
   void OnInviteTab();
