@@ -6,6 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "activities/invite/InviteManager.h"
+#include "activities/tasks/TaskForm.h"
+#include "activities/tasks/TaskManager.h"
+#include "activities/webview/WebViewController.h"
 #include "activities/wheel/RefershTurntableInfoEventArgs.h"
 #include "activities/wheel/TurntableFormManager.h"
 #include "app/events/GlobalNotifyGoldUpdateEventArgs.h"
@@ -46,7 +50,6 @@ namespace {
 
 /// The invitation forms, which the invitations feature numbers.
 constexpr int kInviteFormId = 151;
-constexpr int kInviteRuleFormId = 153;
 constexpr float kHandBob = 18;
 constexpr float kHandBobSeconds = 0.45f;
 
@@ -144,7 +147,7 @@ void MainForm::OnOpen(const framework::UserData& userData) {
   OnClickWhileOpen(*varReward, [this] { SayComing(); });  // BigRewardManager::ShowBigRewardForm(true)
   OnClickWhileOpen(*varTurntable,
                    [] { activities::TurntableFormManager::Instance().CheckOpenTurntableForm(); });
-  OnClickWhileOpen(*varH5, [this] { SayComing(); });  // WebViewController::OpenWebViewForm
+  OnClickWhileOpen(*varH5, [] { activities::WebViewController::Instance().OpenWebViewForm(); });
   OnClickWhileOpen(*varPicture, [this] { OpenOrSayComing(static_cast<int>(UIFormId::PhotoForm)); });
   OnClickWhileOpen(*varStar, [this] { OpenOrSayComing(static_cast<int>(UIFormId::PhotoColoringForm)); });
   OnClickWhileOpen(*varSet, [this] { OnSettings(); });
@@ -199,6 +202,7 @@ void MainForm::RefreshMainUI(const std::optional<data::RewardItem>& rewardItem, 
     }
   }
   varStar_red->SetActive(game.starNum > 0);
+  activities::TaskManager::Instance().TaskRequest();
 
   if (rewardItem) {
     CoinRewardPopupForm::Show(CoinRewardParam::kLevelRewardType, rewardItem->num,
@@ -294,6 +298,7 @@ void MainForm::OnAcrossDays() {
   RefreshBigRewardBar();
   RequestTurntableConfig();
   RefreshTurntableRed();
+  activities::TaskManager::Instance().TaskRequest();
 }
 
 void MainForm::OnHomeTab() {
@@ -319,17 +324,15 @@ void MainForm::OnInviteTab() {
   PlayUISound(1);
   if (!CloseTaskForm()) return;
   UIExtension::currentClickFormID = kInviteTab;
-  // InviteManager::OpenInviteForm opens the form while this tab holds, then runs this completion.
-  if (HasLayout(kInviteFormId))
-    UIExtension::OpenUIForm(Forms(), kInviteFormId);
-  else
-    SayComing();
-  ShowTab(kInviteTab);
+  // The invite manager opens its form while this tab holds, then runs this completion.
+  activities::InviteManager::Instance().OpenInviteForm(WhileOpen().Bind([this] { ShowTab(kInviteTab); }));
 }
 
 bool MainForm::CloseTaskForm() {
   // The task form refuses to be left while its star animation plays; it tells through its showAnim flag.
   if (UGuiForm* tasks = UIExtension::GetUIForm(Forms(), UIFormId::TaskForm)) {
+    if (const auto* form = dynamic_cast<const activities::TaskForm*>(tasks); form && form->showAnim)
+      return false;
     UIExtension::CloseUIForm(Forms(), *tasks);
   }
   return true;
@@ -350,7 +353,7 @@ void MainForm::OnWithdraw() {
 
 void MainForm::OnSettings() {
   if (varInviteHelp->IsActiveSelf()) {
-    OpenOrSayComing(kInviteRuleFormId);
+    activities::InviteManager::Instance().OpenRuleForm();
     return;
   }
   UIExtension::OpenUIForm(Forms(), UIFormId::SettingForm, this);
