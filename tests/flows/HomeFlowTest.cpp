@@ -248,9 +248,10 @@ TEST_F(HomeFlowTest, EveryEntryLeadsToItsActivityOrSaysThatItIsComing) {
     const char* button;
     const char* form;  ///< Empty: the feature is still to come.
   };
-  for (const Entry& entry : {Entry{"varTurntable", "TurntableForm"}, Entry{"varPicture", "PhotoForm"},
-                             Entry{"varStar", "PhotoColoringForm"}, Entry{"varSet", "SettingForm"},
-                             Entry{"varWithdraw", ""}, Entry{"varH5", ""}, Entry{"varInvite_btn", ""}}) {
+  for (const Entry& entry :
+       {Entry{"varTurntable", "TurntableForm"}, Entry{"varPicture", "PhotoForm"},
+        Entry{"varStar", "PhotoColoringForm"}, Entry{"varSet", "SettingForm"}, Entry{"varH5", "WebViewForm"},
+        Entry{"varTask_btn", "TaskForm"}, Entry{"varInvite_btn", "InviteForm"}, Entry{"varWithdraw", ""}}) {
     Ok(std::string("tap MainForm/") + entry.button);
     if (*entry.form) {
       Ok(std::string("wait ") + entry.form);
@@ -258,6 +259,7 @@ TEST_F(HomeFlowTest, EveryEntryLeadsToItsActivityOrSaysThatItIsComing) {
       Ok("back");
       Ok("step 1");
       EXPECT_EQ(Topmost(), "MainForm") << entry.button;
+      EXPECT_EQ(ui::UIExtension::currentClickFormID, 0) << entry.button;
     } else {
       Ok("step 0.3");
       EXPECT_THAT(Texts(), HasSubstr("Coming soon")) << entry.button;

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "activities/balloon/BalloonManager.h"
+#include "activities/bigreward/BigRewardManager.h"
 #include "activities/invite/InviteManager.h"
 #include "activities/tasks/TaskForm.h"
 #include "activities/tasks/TaskManager.h"
@@ -143,8 +145,7 @@ void MainForm::OnOpen(const framework::UserData& userData) {
 
   OnClickWhileOpen(*varPlay_btn, [this] { OpenOrSayComing(static_cast<int>(UIFormId::GameLoadingForm)); });
   OnClickWhileOpen(*varWithdraw, [this] { OnWithdraw(); });
-  // The activities' own managers open these; until each has landed, the button says it is coming.
-  OnClickWhileOpen(*varReward, [this] { SayComing(); });  // BigRewardManager::ShowBigRewardForm(true)
+  OnClickWhileOpen(*varReward, [] { activities::BigRewardManager::Instance().ShowBigRewardForm(true); });
   OnClickWhileOpen(*varTurntable,
                    [] { activities::TurntableFormManager::Instance().CheckOpenTurntableForm(); });
   OnClickWhileOpen(*varH5, [] { activities::WebViewController::Instance().OpenWebViewForm(); });
@@ -159,7 +160,7 @@ void MainForm::OnOpen(const framework::UserData& userData) {
   GoHome();
   varGuideMask->SetActive(false);
   RefreshMainUI(std::nullopt, true);
-  // BalloonManager::ShowBalloon(Object()) starts the balloon here once it lands.
+  activities::BalloonManager::Instance().ShowBalloon(Object());
   RequestTurntableConfig();
   RefreshTurntableRed();
   framework::Events().Fire(this, app::NotifyActivityBtnInitEventArgs::Create(varactivity_right_node));
@@ -169,6 +170,15 @@ void MainForm::OnClose(bool isShutdown, const framework::UserData& userData) {
   m_GuideStep.End();
   if (isGuideing) EndWithdrawGuide();
   UGuiForm::OnClose(isShutdown, userData);
+  activities::BalloonManager& balloon = activities::BalloonManager::Instance();
+  balloon.StopRountine();
+  balloon.UnSpawn();
+}
+
+void MainForm::OnPause() {
+  UGuiForm::OnPause();
+  // The balloon stays still until the next day or the next opening.
+  activities::BalloonManager::Instance().StopRountine();
 }
 
 void MainForm::RefreshMainUI(const std::optional<data::RewardItem>& rewardItem, bool isOpen) {
@@ -187,7 +197,7 @@ void MainForm::RefreshMainUI(const std::optional<data::RewardItem>& rewardItem, 
   const game::GameManager& game = game::GameManager::Instance();
   varPlay_Level_text->SetText(core::Format(Localize("Main.LevelNum"), game.currentLevel));
   varStar_num->SetText(core::ToText(game.starNum, "N0"));
-  RefreshBigRewardBar();
+  RequestBigPackInfo();
   SetStarBtnActive();
 
   m_GuideStep.End();
@@ -285,6 +295,13 @@ void MainForm::RefreshTurntableRed() {
   }
 }
 
+void MainForm::RequestBigPackInfo() {
+  RefreshBigRewardBar();
+  activities::BigRewardManager::Instance().BigPackInfoRequest([form = engine::Handle<MainForm>(*this)] {
+    if (form && form->IsOpen()) form->RefreshBigRewardBar();
+  });
+}
+
 void MainForm::RequestTurntableConfig() {
   activities::TurntableFormManager::Instance().RequestTurntableConfig(
       [form = engine::Handle<MainForm>(*this)](bool /*success*/, bool /*isNewDay*/) {
@@ -295,7 +312,8 @@ void MainForm::RequestTurntableConfig() {
 void MainForm::OnAcrossDays() {
   // The balloon, the big-reward figures, the wheel and the daily tasks start the new day from their
   // managers; what the home screen shows of them follows their replies.
-  RefreshBigRewardBar();
+  activities::BalloonManager::Instance().ShowBalloon(Object());
+  RequestBigPackInfo();
   RequestTurntableConfig();
   RefreshTurntableRed();
   activities::TaskManager::Instance().TaskRequest();
