@@ -60,10 +60,15 @@ class MainForm final : public UGuiForm {
   void InitUIProperties() override;
   void OnOpen(const framework::UserData& userData) override;
   void OnClose(bool isShutdown, const framework::UserData& userData) override;
+  void OnPause() override;
 
  private:
   void OnGoldUpdate();
   void OnAcrossDays();
+  /// Asks for the big-reward figures; the bar follows the reply.
+  void RequestBigPackInfo();
+  /// Asks for the wheel's figures; the badge follows the reply.
+  void RequestTurntableConfig();
   void OnHomeTab();
   void OnTaskTab();
   void OnInviteTab();
