@@ -6,10 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "activities/balloon/BalloonManager.h"
+#include "activities/bigreward/BigRewardManager.h"
 #include "activities/invite/InviteManager.h"
 #include "activities/tasks/TaskForm.h"
 #include "activities/tasks/TaskManager.h"
 #include "activities/webview/WebViewController.h"
+#include "activities/wheel/RefershTurntableInfoEventArgs.h"
+#include "activities/wheel/TurntableFormManager.h"
 #include "app/events/GlobalNotifyGoldUpdateEventArgs.h"
 #include "app/events/LanguageChangeCompleteEventArgs.h"
 #include "app/events/NotifyActivityBtnInitEventArgs.h"
@@ -140,9 +144,10 @@ void MainForm::OnOpen(const framework::UserData& userData) {
 
   OnClickWhileOpen(*varPlay_btn, [this] { OpenOrSayComing(static_cast<int>(UIFormId::GameLoadingForm)); });
   OnClickWhileOpen(*varWithdraw, [this] { OnWithdraw(); });
-  // The activities' own managers open these; until each has landed, the button says it is coming.
-  OnClickWhileOpen(*varReward, [this] { SayComing(); });     // BigRewardManager::ShowBigRewardForm(true)
-  OnClickWhileOpen(*varTurntable, [this] { SayComing(); });  // TurntableFormManager::CheckOpenTurntableForm
+  OnClickWhileOpen(*varReward, [] { activities::BigRewardManager::Instance().ShowBigRewardForm(true); });
+  OnClickWhileOpen(*varTurntable,
+                   [] { activities::TurntableFormManager::Instance().CheckOpenTurntableForm(); });
+  Listen<activities::RefershTurntableInfoEventArgs>([this](const auto&) { RefreshTurntableRed(); });
   OnClickWhileOpen(*varH5, [] { activities::WebViewController::Instance().OpenWebViewForm(); });
   OnClickWhileOpen(*varPicture, [this] { OpenOrSayComing(static_cast<int>(UIFormId::PhotoForm)); });
   OnClickWhileOpen(*varStar, [this] { OpenOrSayComing(static_cast<int>(UIFormId::PhotoColoringForm)); });
@@ -156,12 +161,31 @@ void MainForm::OnOpen(const framework::UserData& userData) {
   varGuideMask->SetActive(false);
   RefreshMainUI(std::nullopt, true);
   RefreshTurntableRed();
+  StartActivities();
   framework::Events().Fire(this, app::NotifyActivityBtnInitEventArgs::Create(varactivity_right_node));
+}
+
+void MainForm::StartActivities() {
+  activities::BalloonManager::Instance().ShowBalloon(Object());
+  activities::TurntableFormManager::Instance().RequestTurntableConfig(
+      [form = engine::Handle<MainForm>(*this)](bool, bool) {
+        if (form) form->RefreshTurntableRed();
+      });
+}
+
+void MainForm::RequestBigRewardFigures() {
+  activities::BigRewardManager::Instance().BigPackInfoRequest([form = engine::Handle<MainForm>(*this)] {
+    if (form) form->RefreshBigRewardBar();
+  });
 }
 
 void MainForm::OnClose(bool isShutdown, const framework::UserData& userData) {
   m_GuideStep.End();
   if (isGuideing) EndWithdrawGuide();
+  if (auto* balloons = activities::BalloonManager::GetInstance()) {
+    balloons->StopRountine();
+    balloons->UnSpawn();
+  }
   UGuiForm::OnClose(isShutdown, userData);
 }
 
@@ -182,6 +206,7 @@ void MainForm::RefreshMainUI(const std::optional<data::RewardItem>& rewardItem, 
   varPlay_Level_text->SetText(core::Format(Localize("Main.LevelNum"), game.currentLevel));
   varStar_num->SetText(core::ToText(game.starNum, "N0"));
   RefreshBigRewardBar();
+  RequestBigRewardFigures();
   SetStarBtnActive();
 
   m_GuideStep.End();
@@ -284,6 +309,8 @@ void MainForm::OnAcrossDays() {
   // managers; what the home screen shows of them follows their replies.
   RefreshBigRewardBar();
   RefreshTurntableRed();
+  StartActivities();
+  RequestBigRewardFigures();
   activities::TaskManager::Instance().TaskRequest();
 }
 

@@ -62,6 +62,9 @@ class MainForm final : public UGuiForm {
   void OnClose(bool isShutdown, const framework::UserData& userData) override;
 
  private:
+  /// The balloon's loop and the wheel's figures; the badge follows the reply.
+  void StartActivities();
+  void RequestBigRewardFigures();
   void OnGoldUpdate();
   void OnAcrossDays();
   void OnHomeTab();
