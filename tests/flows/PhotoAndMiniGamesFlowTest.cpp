@@ -213,6 +213,27 @@ TEST_F(PhotoAndMiniGamesFlowTest, ThePageCountsTheTurnsDownAndEachFinishedTurnIs
   EXPECT_EQ(Topmost(), "MainForm");
 }
 
+TEST_F(PhotoAndMiniGamesFlowTest, AtTheDayChangeTheOpenPageGetsTheWholeListAgainAndClaimsCountFromOne) {
+  backend->SetSecondsLeftToday(80);
+  Home("us");
+  Ok("tap MainForm/varH5");
+  Ok("wait WebViewForm");
+  Ok("step 61");
+  ASSERT_EQ(Sent(kAward).size(), 1u);
+  EXPECT_EQ(activities::WebViewController::Instance().remaining_reward_count(), 2);
+  EXPECT_THAT(Texts(), HasSubstr("Reward 2 of 3"));  // the page goes on through its own queue
+
+  backend->AdvanceTime(100);  // the backend's day is over; the game's ends with its own timer
+  Ok("step 25");
+  EXPECT_EQ(activities::WebViewController::Instance().remaining_reward_count(), 3);
+  EXPECT_THAT(Texts(), HasSubstr("Reward 1 of 3"));
+  Ok("step 61");
+  ASSERT_EQ(Sent(kAward).size(), 2u);
+  EXPECT_EQ(Sent(kAward)[1]["reward_count"].AsInt(), 1);
+  EXPECT_EQ(Gold(), core::Decimal(1400));
+  EXPECT_EQ(backend->GetPlayer().gold, core::Decimal(1400));
+}
+
 TEST_F(PhotoAndMiniGamesFlowTest, ARefusedClaimPaysNothingAndAnAcceptedClaimThatANewerOneOvertookIsPaidOnce) {
   // Turns of five seconds, so that a held reply is still awaited when the next turn is done.
   backend = std::make_unique<backend::LocalBackend>(backend::Options{
