@@ -5,6 +5,7 @@
 #include <string>
 
 #include "activities/RewardActivities.h"
+#include "activities/invite/InviteForms.h"
 #include "activities/photo/PhotoForms.h"
 #include "activities/tasks/TaskForms.h"
 #include "activities/webview/WebViewForms.h"
@@ -99,6 +100,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   ui::RegisterHomeForms(registry);
   activities::RegisterRewardActivities(registry);
   activities::RegisterTaskForms(registry);
+  activities::RegisterInviteForms(registry);
   activities::RegisterPhotoForms(registry);
   activities::RegisterWebViewForms(registry);
   registry.Add<MainThreadDispatcher>();

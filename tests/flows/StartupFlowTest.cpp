@@ -24,6 +24,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "framework/Framework.h"
+#include "framework/config/ConfigComponent.h"
 #include "framework/event/EventComponent.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/web_request/WebRequestComponent.h"
@@ -265,6 +266,24 @@ TEST_F(StartupFlowTest, RefusedLevelSettingsAreAskedAgainButARefusedConfiguratio
   backend->ClearFaults();
   Ok(std::string("tap ") + kRetryButton);
   ASSERT_TRUE(ReachProcedure("ProcedureMain"));
+}
+
+TEST_F(StartupFlowTest, AMainSceneWithoutARowIsADeadEndThatOffersARestart) {
+  Returning();
+  backend->Hold("withdrawal/config", 1);
+  Start();
+  ASSERT_TRUE(ReachProcedure("ProcedureLoginAfterPreLoad"));
+  ASSERT_TRUE(UGF::Config().ParseData("Scene.Main = 99"));  // a configuration naming a scene of no row
+  backend->ReleaseHeld();
+  ASSERT_TRUE(ReachProcedure("ProcedureChangeScene"));
+  Ok("step 1");
+  EXPECT_EQ(Procedure(), "ProcedureChangeScene");
+  EXPECT_TRUE(Logged("Can not load scene '99' from data table."));
+  EXPECT_TRUE(RetryFormShown());
+
+  Ok(std::string("tap ") + kRetryButton);  // the restart reads the configuration anew
+  ASSERT_TRUE(ReachProcedure("ProcedureMain"));
+  EXPECT_FALSE(RetryFormShown());
 }
 
 TEST_F(StartupFlowTest, TheMainProcedureCreditsAGoldPushAndRollsTheDayOverOnce) {
