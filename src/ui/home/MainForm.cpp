@@ -58,19 +58,6 @@ data::DataActivityInfoManager& Activities() {
   return data::DataActivityInfoManager::Instance();
 }
 
-/// Whether the game has the form's layout among its assets.
-bool HasLayout(int form) {
-  auto* tables = framework::Framework::Find<framework::DataTableComponent>();
-  const data::DRUIForm* row = tables ? tables->GetRow<data::DRUIForm>(form) : nullptr;
-  if (!row) return false;
-  try {
-    return engine::Engine::Current().GetAssets().LoadText(
-               data::AssetUtility::GetUIFormAsset(row->AssetName)) != nullptr;
-  } catch (const std::exception&) {
-    return false;
-  }
-}
-
 }  // namespace
 
 // The field list of the layout, in this order:
@@ -303,7 +290,7 @@ void MainForm::OnInviteTab() {
   if (!CloseTaskForm()) return;
   UIExtension::currentClickFormID = kInviteTab;
   // InviteManager::OpenInviteForm opens the form while this tab holds, then runs this completion.
-  if (HasLayout(kInviteFormId))
+  if (UIExtension::HasUIFormLayout(kInviteFormId))
     UIExtension::OpenUIForm(Forms(), kInviteFormId);
   else
     SayComing();
@@ -326,7 +313,7 @@ void MainForm::CloseInviteForm() {
 
 void MainForm::OnWithdraw() {
   // WithdrawManager::OpenWithdrawForm(WithdrawType::Normal, ...) runs this completion once its form opens.
-  if (!HasLayout(static_cast<int>(UIFormId::WithdrawForm))) {
+  if (!UIExtension::HasUIFormLayout(static_cast<int>(UIFormId::WithdrawForm))) {
     SayComing();
     return;
   }
@@ -408,7 +395,7 @@ void MainForm::OnEvaluateReply(const net::InternalWebRequestSuccessEventArgs& ev
 }
 
 void MainForm::OpenOrSayComing(int form, framework::UserData userData) {
-  if (HasLayout(form)) {
+  if (UIExtension::HasUIFormLayout(form)) {
     UIExtension::OpenUIForm(Forms(), form, std::move(userData));
   } else {
     SayComing();
