@@ -15,6 +15,7 @@
 #include "framework/event/EventComponent.h"
 #include "framework/sound/SoundComponent.h"
 #include "game/GameManager.h"
+#include "game/guide/GuideConfigInfo.h"
 
 namespace game {
 namespace {
@@ -92,8 +93,7 @@ void BoxItem::DoShow(float time) {
 }
 
 bool BoxItem::GuideRunning() const {
-  const GameManager& manager = GameManager::Instance();
-  return manager.isGuideRunning && manager.isGuideRunning();
+  return GuideConfigInfo::Instance().isGuide;
 }
 
 void BoxItem::OnClick() {
@@ -130,6 +130,7 @@ void BoxItem::OnClick() {
   }
 
   framework::Events().Fire(this, app::ClickBoxEventArgs::Create(this));
+  GuideConfigInfo::Instance().isGetItem = true;
 }
 
 void BoxItem::Select() {

@@ -52,7 +52,9 @@ class DriverTest : public ::testing::Test {
   /// demo laid beside the running game.
   DriverTest() {
     driver.Run(kStartUp);
-    framework::Framework::Get<framework::UIComponent>().CloseAllLoadedForms();
+    auto& forms = framework::Framework::Get<framework::UIComponent>();
+    forms.CloseAllLoadingForms();
+    forms.CloseAllLoadedForms();
     driver.GetProgram().GetEngine().GetTemplates().Load(std::string(ui::KitShowcase::kScene))->Instantiate();
     driver.Run("step 0.1");
   }
