@@ -65,19 +65,6 @@ data::DataActivityInfoManager& Activities() {
   return data::DataActivityInfoManager::Instance();
 }
 
-/// Whether the game has the form's layout among its assets.
-bool HasLayout(int form) {
-  auto* tables = framework::Framework::Find<framework::DataTableComponent>();
-  const data::DRUIForm* row = tables ? tables->GetRow<data::DRUIForm>(form) : nullptr;
-  if (!row) return false;
-  try {
-    return engine::Engine::Current().GetAssets().LoadText(
-               data::AssetUtility::GetUIFormAsset(row->AssetName)) != nullptr;
-  } catch (const std::exception&) {
-    return false;
-  }
-}
-
 }  // namespace
 
 // The field list of the layout, in this order:
@@ -467,7 +454,7 @@ void MainForm::OnEvaluateReply(const net::InternalWebRequestSuccessEventArgs& ev
 }
 
 void MainForm::OpenOrSayComing(int form, framework::UserData userData) {
-  if (HasLayout(form)) {
+  if (UIExtension::HasUIFormLayout(form)) {
     UIExtension::OpenUIForm(Forms(), form, std::move(userData));
   } else {
     SayComing();
