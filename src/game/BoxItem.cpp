@@ -15,6 +15,7 @@
 #include "framework/event/EventComponent.h"
 #include "framework/sound/SoundComponent.h"
 #include "game/GameManager.h"
+#include "game/guide/GuideConfigInfo.h"
 
 namespace game {
 namespace {
@@ -130,6 +131,7 @@ void BoxItem::OnClick() {
   }
 
   framework::Events().Fire(this, app::ClickBoxEventArgs::Create(this));
+  GuideConfigInfo::Instance().isGetItem = true;
 }
 
 void BoxItem::Select() {
