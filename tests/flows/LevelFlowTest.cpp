@@ -158,6 +158,10 @@ TEST_P(TutorialFlowTest, TheTutorialLeadsFromAFirstStartToItsTripleReward) {
   ASSERT_TRUE(covered);
   EXPECT_THAT((*covered)["error"].AsString(), ::testing::HasSubstr("covered by GameSuccessForm/guideMask"));
   Ok("step 1");
+  // Nor does the back key: the reward is the tutorial's last step.
+  Ok("back");
+  Ok("step 1");
+  EXPECT_TRUE(IsOpen("GameSuccessForm"));
   EXPECT_TRUE(backend->Requests(kLevelReport).empty());
 
   const game::GameManager& manager = game::GameManager::Instance();
