@@ -9,6 +9,8 @@ const std::map<std::string, PathFunction, std::less<>>& SignedPaths() {
       {"login/user_level_info", LevelInfo},
       {"invite/config", InviteConfig},
       {"webview/get_webview_config", WebViewConfig},
+      {"webview/report_webview_award", WebViewAward},
+      {"webview/report_webview_time", WebViewTime},
       {"withdrawal/config", WithdrawConfig},
       {"feature/report", FeatureReport},
       {"user/gps_adid_report", AdvertisingIdReport},

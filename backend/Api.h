@@ -51,6 +51,8 @@ struct ApiCall {
   Chance* chance = nullptr;
   /// The other players, for a path that touches two; saved with the request.
   PlayerStore* store = nullptr;
+  /// The scheme and address that the client reached, as "http://127.0.0.1:40123".
+  std::string origin;
 };
 
 using PathFunction = std::function<ApiReply(ApiCall& call)>;
@@ -68,7 +70,6 @@ void CheckUserId(const ApiCall& call);
 
 ApiReply LevelInfo(ApiCall& call);
 ApiReply InviteConfig(ApiCall& call);
-ApiReply WebViewConfig(ApiCall& call);
 ApiReply WithdrawConfig(ApiCall& call);
 
 ApiReply FeatureReport(ApiCall& call);
@@ -96,6 +97,14 @@ ApiReply InviteOnTheWay(ApiCall& call);
 std::optional<std::string> BindInvitation(Player& player, Player& inviter, std::int64_t now,
                                           const core::Json& economy);
 ApiReply GuideReportProgress(ApiCall& call);
+
+// The mini-games.
+ApiReply WebViewConfig(ApiCall& call);
+ApiReply WebViewAward(ApiCall& call);
+ApiReply WebViewTime(ApiCall& call);
+/// Where the mini-games' page is served, and the page.
+inline constexpr std::string_view kMiniGamePagePath = "minigames/";
+std::string MiniGamePage();
 
 struct LoginSetting {
   std::int64_t now = 0;

@@ -182,6 +182,10 @@ HttpReply LocalBackend::State::Serve(const HttpRequest& request, const std::stri
     return JsonReply(Envelope(
         kAccepted, VersionInfo(options.resourceFolder, UpdatePrefixUri(request), appUpdate), "", time.Now()));
   }
+  if (path == kMiniGamePagePath) {
+    if (request.method != "GET") return TextReply(405, "The page is read with GET.\n");
+    return {.contentType = "text/html; charset=utf-8", .body = MiniGamePage()};
+  }
   if (path == kLoginPath || SignedPaths().contains(path)) {
     if (request.method != "POST") return TextReply(405, "The API takes POST.\n");
     return JsonReply(CallApi(request, path));
@@ -250,6 +254,7 @@ ApiReply LocalBackend::State::CallSignedPath(const HttpRequest& request, const s
   ApiCall call{
       .params = body["params"], .player = *player, .now = now, .economy = economy, .store = store.get()};
   call.chance = &chance;
+  call.origin = fmt::format("{0}://{1}", Scheme(), Authority(request));
   ApiReply reply = SignedPaths().find(path)->second(call);
   if (reply.code == kAccepted) store->Save(*player);
   return reply;

@@ -48,7 +48,11 @@ struct PlayerStore::Database {
   explicit Database(const std::string& file)
       : db(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_FULLMUTEX) {}
 
-  std::optional<Player> One(SQLite::Statement& query) {
+  /// The player whose record the query (one bound parameter) finds, if any.
+  template <class Value>
+  std::optional<Player> One(const char* sql, const Value& value) {
+    SQLite::Statement query(db, sql);
+    query.bind(1, value);
     if (!query.executeStep()) return std::nullopt;
     return core::FromJsonText<Player>(query.getColumn(0).getString());
   }
@@ -68,27 +72,19 @@ PlayerStore::PlayerStore(const std::string& dataDir) {
 PlayerStore::~PlayerStore() = default;
 
 std::optional<Player> PlayerStore::Find(int id) const {
-  SQLite::Statement query(m_Database->db, "SELECT record FROM players WHERE id = ?");
-  query.bind(1, id);
-  return m_Database->One(query);
+  return m_Database->One("SELECT record FROM players WHERE id = ?", id);
 }
 
 std::optional<Player> PlayerStore::FindByDevice(const std::string& device) const {
-  SQLite::Statement query(m_Database->db, "SELECT record FROM players WHERE device = ?");
-  query.bind(1, device);
-  return m_Database->One(query);
+  return m_Database->One("SELECT record FROM players WHERE device = ?", device);
 }
 
 std::optional<Player> PlayerStore::FindByTokenHash(const std::string& tokenHash) const {
-  SQLite::Statement query(m_Database->db, "SELECT record FROM players WHERE token_hash = ?");
-  query.bind(1, tokenHash);
-  return m_Database->One(query);
+  return m_Database->One("SELECT record FROM players WHERE token_hash = ?", tokenHash);
 }
 
 std::optional<Player> PlayerStore::FindByInviteCode(const std::string& code) const {
-  SQLite::Statement query(m_Database->db, "SELECT record FROM players WHERE invite_code = ?");
-  query.bind(1, code);
-  return m_Database->One(query);
+  return m_Database->One("SELECT record FROM players WHERE invite_code = ?", code);
 }
 
 int PlayerStore::LatestId() const {

@@ -63,11 +63,6 @@ ApiReply InviteConfig(ApiCall& call) {
   return {.data = std::move(data)};
 }
 
-ApiReply WebViewConfig(ApiCall& call) {
-  CheckUserId(call);
-  return {.data = call.economy["miniGames"]};
-}
-
 ApiReply WithdrawConfig(ApiCall& call) {
   CheckUserId(call);
   const Player& player = call.player;

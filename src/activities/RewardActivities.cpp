@@ -1,5 +1,8 @@
 #include "activities/RewardActivities.h"
 
+#include "activities/balloon/BalloonActivity.h"
+#include "activities/bigreward/BigRewardForm.h"
+#include "activities/bigreward/MultipleItem.h"
 #include "activities/wheel/TurntableForm.h"
 #include "activities/wheel/TurntableItem.h"
 #include "engine/layout/ComponentRegistry.h"
@@ -7,7 +10,7 @@
 namespace activities {
 
 void RegisterRewardActivities(engine::ComponentRegistry& registry) {
-  registry.Add<TurntableForm, TurntableItem>();
+  registry.Add<TurntableForm, TurntableItem, BigRewardForm, MultipleItem, BalloonActivity>();
 }
 
 }  // namespace activities

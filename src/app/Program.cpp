@@ -5,8 +5,10 @@
 #include <string>
 
 #include "activities/RewardActivities.h"
+#include "activities/invite/InviteForms.h"
 #include "activities/photo/PhotoForms.h"
 #include "activities/tasks/TaskForms.h"
+#include "activities/webview/WebViewForms.h"
 #include "app/NewBehaviourScript.h"
 #include "app/SingletonManager.h"
 #include "app/UGF.h"
@@ -100,7 +102,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   ui::RegisterHomeForms(registry);
   activities::RegisterRewardActivities(registry);
   activities::RegisterTaskForms(registry);
+  activities::RegisterInviteForms(registry);
   activities::RegisterPhotoForms(registry);
+  activities::RegisterWebViewForms(registry);
   registry.Add<MainThreadDispatcher>();
   registry.Add<TimerUtility>();
   registry.Add<UGF, UGFExtension, boot::BuiltinDataComponent, NewBehaviourScript,

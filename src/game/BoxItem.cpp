@@ -93,8 +93,7 @@ void BoxItem::DoShow(float time) {
 }
 
 bool BoxItem::GuideRunning() const {
-  const GameManager& manager = GameManager::Instance();
-  return manager.isGuideRunning && manager.isGuideRunning();
+  return GuideConfigInfo::Instance().isGuide;
 }
 
 void BoxItem::OnClick() {

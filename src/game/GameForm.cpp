@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "app/events/BigRewardEventArgs.h"
 #include "app/events/ClickBoxEventArgs.h"
 #include "app/events/GameDispelEventArgs.h"
 #include "app/events/GameLoadSuccessEventArgs.h"
@@ -15,7 +16,9 @@
 #include "core/Format.h"
 #include "core/Log.h"
 #include "core/Random.h"
+#include "data/DataActivityInfoManager.h"
 #include "data/DataUserInfoManager.h"
+#include "data/LevelBigPackInfo.h"
 #include "data/RewardItem.h"
 #include "data/SoundExtension.h"
 #include "engine/Engine.h"
@@ -170,6 +173,8 @@ void GameForm::OnOpen(const framework::UserData& userData) {
       [this](const app::ClickBoxEventArgs&) { OnOnClickBox(); }));
   WhileOpen(framework::Events().Subscribe<app::GlobalNotifyGoldUpdateEventArgs>(
       [this](const app::GlobalNotifyGoldUpdateEventArgs&) { UpdateGoldEvent(); }));
+  WhileOpen(framework::Events().Subscribe<app::BigRewardEventArgs>(
+      [this](const app::BigRewardEventArgs&) { UpdateBigRewardEvent(); }));
   WhileOpen(framework::Events().Subscribe<app::NotifyLuckWithdrawFormStateEventArgs>(
       [this](const app::NotifyLuckWithdrawFormStateEventArgs& event) {
         if (const bool* isShow = event.userData.As<bool>()) UpdateLuckWithdrawForm(*isShow);
@@ -322,6 +327,14 @@ void GameForm::UpdateGoldEvent() {
   varGold_num->SetText(core::ToText(User().GoldRewards.num, "N0", core::Culture::Invariant()));
 }
 
+void GameForm::FillBar(float target, float seconds, engine::Ease ease) {
+  m_BarTween.Kill();
+  m_BarTween = engine::ValueTo(m_BoardLife, varStar_silder->FillAmount(), target, seconds,
+                               [this](float value) { varStar_silder->SetFillAmount(value); })
+                   .SetEase(ease)
+                   .SetRealTime();
+}
+
 float GameForm::BarTarget() const {
   const std::vector<float>& need = Manager().star_need;
   const float full = need.size() == 3 && need[2] > 0 ? need[2] : 1;
@@ -402,11 +415,7 @@ void GameForm::OnGameDispel(const GameDispel& removal) {
         if (*arrived) return;
         *arrived = true;
         PlayUISound(kFirstStarSound);
-        m_BarTween.Kill();
-        m_BarTween = engine::ValueTo(m_BoardLife, varStar_silder->FillAmount(), target, kBarSeconds,
-                                     [this](float value) { varStar_silder->SetFillAmount(value); })
-                         .SetEase(engine::Ease::Linear)
-                         .SetRealTime();
+        FillBar(target, kBarSeconds, engine::Ease::Linear);
       });
     }
   }
@@ -558,10 +567,7 @@ void GameForm::EndLevel() {
       ShowTimeToStar(static_cast<float>(bonus) * 0.1f);
       currentStarNum += bonus;
       const float target = BarTarget();
-      m_BarTween.Kill();
-      m_BarTween = engine::ValueTo(m_BoardLife, varStar_silder->FillAmount(), target, kBonusBarSeconds,
-                                   [this](float value) { varStar_silder->SetFillAmount(value); })
-                       .SetRealTime();
+      FillBar(target, kBonusBarSeconds, engine::Ease::OutQuad);
       auto arrived = std::make_shared<bool>(false);
       for (int k = 0; k < bonus; ++k) {
         engine::DelayedCall(m_BoardLife, static_cast<float>(k) * 0.1f, [this, k, arrived, target] {
@@ -571,11 +577,7 @@ void GameForm::EndLevel() {
                     if (*arrived) return;
                     *arrived = true;
                     PlayUISound(kTimeBonusSound);
-                    m_BarTween.Kill();
-                    m_BarTween =
-                        engine::ValueTo(m_BoardLife, varStar_silder->FillAmount(), target, kBonusBarSeconds,
-                                        [this](float value) { varStar_silder->SetFillAmount(value); })
-                            .SetRealTime();
+                    FillBar(target, kBonusBarSeconds, engine::Ease::OutQuad);
                   });
         }).SetRealTime();
       }
@@ -685,24 +687,33 @@ void GameForm::OnClickTips() {
   constexpr int id = data::RewardItem::kHintPropId;
   if (User().GetPropCount(id) > 0) {
     // A hint that shows nothing (only while tiles slide) costs nothing.
-    if (!ShowTipsLine()) return;
-    User().AddUserRewardInfo(data::RewardItem(id, core::Decimal(-1), data::RewardItem::kPropType));
-    UpdatePropButtons();
-    manager.GamePropUpLoad(id, -1);
+    if (ShowTipsLine()) SpendProp(id);
     return;
   }
+  ShowPropAd(services::ReportEventType::Prop_tip, [](GameForm& form) {
+    form.ShowTipsLine();
+    form.AdsPropCallback(id);
+    form.UpdatePropButtons();
+  });
+}
+
+void GameForm::SpendProp(int id) {
+  User().AddUserRewardInfo(data::RewardItem(id, core::Decimal(-1), data::RewardItem::kPropType));
+  UpdatePropButtons();
+  Manager().GamePropUpLoad(id, -1);
+}
+
+void GameForm::ShowPropAd(services::ReportEventType adSpace, std::function<void(GameForm&)> grant) {
   engine::Handle<GameForm> self(*this);
   services::AdMediationComponent::Instance().ShowMainRewardAD(
-      [self](bool success, const std::optional<platform::AdInfo>& info) {
+      [self, adSpace, grant = std::move(grant)](bool success, const std::optional<platform::AdInfo>& info) {
         GameForm* form = self.Get();
         if (!success || !form) return;
         if (info) {
           if (auto* report = framework::Framework::Find<services::ReportComponent>())
-            report->CreateADSReport(services::ReportEventType::Prop_tip, *info);
+            report->CreateADSReport(adSpace, *info);
         }
-        form->ShowTipsLine();
-        form->AdsPropCallback(id);
-        form->UpdatePropButtons();
+        grant(*form);
       });
 }
 
@@ -722,27 +733,17 @@ void GameForm::OnClickUpSet() {
   constexpr int id = data::RewardItem::kShufflePropId;
   if (User().GetPropCount(id) > 0) {
     ShuffleAction();
-    User().AddUserRewardInfo(data::RewardItem(id, core::Decimal(-1), data::RewardItem::kPropType));
-    UpdatePropButtons();
-    manager.GamePropUpLoad(id, -1);
+    SpendProp(id);
     return;
   }
-  engine::Handle<GameForm> self(*this);
-  services::AdMediationComponent::Instance().ShowMainRewardAD(
-      [self](bool success, const std::optional<platform::AdInfo>& info) {
-        GameForm* form = self.Get();
-        if (!success || !form) return;
-        if (info) {
-          if (auto* report = framework::Framework::Find<services::ReportComponent>())
-            report->CreateADSReport(services::ReportEventType::Prop_setup, *info);
-        }
-        engine::DelayedCall(form->m_BoardLife, kAdShuffleDelaySeconds, [form] {
-          form->ShuffleAction();
-          form->AdsPropCallback(id);
-          form->UpdatePropButtons();
-          framework::Events().Fire(form, app::GlobalNotifyCheckLuckyWithdrawEventArgs::Create(form));
-        }).SetRealTime();
-      });
+  ShowPropAd(services::ReportEventType::Prop_setup, [](GameForm& form) {
+    engine::DelayedCall(form.m_BoardLife, kAdShuffleDelaySeconds, [&form] {
+      form.ShuffleAction();
+      form.AdsPropCallback(id);
+      form.UpdatePropButtons();
+      framework::Events().Fire(&form, app::GlobalNotifyCheckLuckyWithdrawEventArgs::Create(&form));
+    }).SetRealTime();
+  });
 }
 
 void GameForm::AdsPropCallback(int id) {
@@ -803,9 +804,29 @@ void GameForm::OnClickBigReward() {
   if (Manager().checkBigReward) Manager().checkBigReward();
 }
 
+void GameForm::UpdateBigRewardEvent() {
+  const data::LevelBigPackInfo& pack = *data::DataActivityInfoManager::Instance().m_LevelBigPackInfo;
+  if (m_levelData.level == kTutorialLevel || pack.LeftCount <= 0) {
+    varBigreward_btn->Object().SetActive(false);
+    return;
+  }
+  varBigreward_btn->Object().SetActive(true);
+  const int required = std::max(pack.RequiredLevelCount, 1);
+  varReward_Slider->SetValue(static_cast<float>(pack.ClearedLevelCount) / static_cast<float>(required));
+  varRewardVaule->SetText(core::Format("{0}/{1}", pack.ClearedLevelCount, pack.RequiredLevelCount));
+  varReddot->SetActive(pack.ClearedLevelCount == pack.RequiredLevelCount);
+}
+
 void GameForm::ClearBigReward() {
+  const data::LevelBigPackInfo& pack = *data::DataActivityInfoManager::Instance().m_LevelBigPackInfo;
+  if (pack.LeftCount <= 0) {
+    varBigreward_btn->Object().SetActive(false);
+    return;
+  }
+  varBigreward_btn->Object().SetActive(true);
   varReward_Slider->SetValue(0);
   varReddot->SetActive(false);
+  varRewardVaule->SetText(core::Format("{0}/{1}", 0, pack.RequiredLevelCount));
 }
 
 void GameForm::UpdateLuckWithdrawForm(bool isShow) {

@@ -4,6 +4,7 @@
 // hint and revive follow the same story further down the file.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,9 +15,11 @@
 #include "engine/assets/Sprite.h"
 #include "engine/scene/Handle.h"
 #include "engine/task/Lifetime.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "game/rules/Cell.h"
 #include "game/rules/levelData.h"
+#include "services/ReportEventType.h"
 #include "ui/UGuiForm.h"
 
 namespace engine {
@@ -54,6 +57,8 @@ class GameForm final : public ui::UGuiForm {
   /// The time-over form's rewarded ad went well: the clock starts again, once a level.
   void Revival();
   void ClearBigReward();
+  /// Shows the progress towards the big reward, which the big-pack reply announces.
+  void UpdateBigRewardEvent();
 
   /// The cell size of the board on screen, by its rows.
   static int CellSizeFor(const levelData& level);
@@ -89,6 +94,7 @@ class GameForm final : public ui::UGuiForm {
                std::function<void()> onArrive);
   void LightReachedStars();
   float BarTarget() const;
+  void FillBar(float target, float seconds, engine::Ease ease);
   void EndLevel();
   void Settle();
 
@@ -98,6 +104,10 @@ class GameForm final : public ui::UGuiForm {
   void DownTimeShowTips(float time);
   bool ShowTipsLine();
   void AdsPropCallback(int id);
+  /// Takes one of the prop from the stock, and tells the backend.
+  void SpendProp(int id);
+  /// A rewarded ad; `grant` runs when it was watched and the form is still there.
+  void ShowPropAd(services::ReportEventType adSpace, std::function<void(GameForm&)> grant);
   void OnClickSetting();
   void OnClickBigReward();
   void UpdateLuckWithdrawForm(bool isShow);

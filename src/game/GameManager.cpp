@@ -23,6 +23,7 @@
 #include "framework/web_request/WebRequestComponent.h"
 #include "game/BoxItem.h"
 #include "game/GameRequests.h"
+#include "game/guide/GuideConfigInfo.h"
 #include "game/rules/Kinds.h"
 #include "game/rules/PathSearch.h"
 #include "game/rules/RevealWalk.h"
@@ -253,11 +254,16 @@ engine::Task<> GameManager::ShowMapAnimator() {
 
   const float end = static_cast<float>(count - 1) * kRevealStepSeconds + 0.1f;
   engine::DelayedCall(m_BoardLife, end, [this] {
-    if (data::DataUserInfoManager::Instance().User().IsGuideDone(data::UserInfos::kFirstLevelGuide) ||
-        !openFirstLevelGuide) {
+    if (data::DataUserInfoManager::Instance().User().IsGuideDone(data::UserInfos::kFirstLevelGuide)) {
       gameState = EGameState::gaming;
     } else {
-      openFirstLevelGuide();
+      const GuideConfig* first = GuideConfigInfo::Instance().GetGuideConfig(GuideConfigInfo::kFirstLevelStep);
+      auto* ui = framework::Framework::Find<framework::UIComponent>();
+      if (first && ui) {
+        ui::UIExtension::OpenUIForm(*ui, ui::UIFormId::GuideForm, *first);
+      } else {
+        core::Log::Warning("The first level's guide has no step {0}", GuideConfigInfo::kFirstLevelStep);
+      }
       engine::DelayedCall(m_BoardLife, kGuideHandOverSeconds, [this] {
         if (gameState == EGameState::loading) gameState = EGameState::gaming;
       }).SetRealTime();

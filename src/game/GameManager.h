@@ -74,10 +74,6 @@ class GameManager final : public app::SceneSingleton<GameManager> {
   int weakGuideTipsTime = 0;
   int interstitialAdsStartLevel = 0;
 
-  /// Whether the first-level guide is running; the guide sets it, and tiles then take one tap each.
-  std::function<bool()> isGuideRunning;
-  /// Opens the first-level guide at the end of a reveal when it is not done; the guide overlay sets it.
-  std::function<void()> openFirstLevelGuide;
   /// Runs the automatic big-reward check at the end of a reveal, when the big reward is there.
   std::function<void()> checkBigReward;
 

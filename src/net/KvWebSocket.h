@@ -153,6 +153,8 @@ class KvWebSocket final : public WebScoketBase {
 
   // Socket thread only.
   HeartbeatPacket heartbeatPacket;
+  /// Kept from the first design; each secret request builds a packet of its own.
+  DynamicSignaturePacket dynamicSignaturePacket;
   std::optional<int> heartbeatTimer;
   bool isSendingHeartbeat = false;
 };

@@ -505,19 +505,14 @@ bool WebScoketBase::IsOpen() const {
 }
 
 bool WebScoketBase::SendText(std::string_view text) {
-  if (!IsOpen()) {
-    m_Impl->Post([this] { Error("SendMeaasge Failed, WebScoket No Connect"); });
-    return false;
-  }
-  if (text.empty()) {
-    core::Log::Warning("WebScoket Send Failed, netPacket can't be null");
-    return false;
-  }
-  m_Impl->Post([this, bytes = std::string(text)]() mutable { m_Impl->Send(std::move(bytes), true); });
-  return true;
+  return Send(text, /*isText=*/true);
 }
 
 bool WebScoketBase::SendBinary(std::string_view bytes) {
+  return Send(bytes, /*isText=*/false);
+}
+
+bool WebScoketBase::Send(std::string_view bytes, bool isText) {
   if (!IsOpen()) {
     m_Impl->Post([this] { Error("SendMeaasge Failed, WebScoket No Connect"); });
     return false;
@@ -526,7 +521,8 @@ bool WebScoketBase::SendBinary(std::string_view bytes) {
     core::Log::Warning("WebScoket Send Failed, netPacket can't be null");
     return false;
   }
-  m_Impl->Post([this, data = std::string(bytes)]() mutable { m_Impl->Send(std::move(data), false); });
+  m_Impl->Post(
+      [this, frame = std::string(bytes), isText]() mutable { m_Impl->Send(std::move(frame), isText); });
   return true;
 }
 

@@ -93,6 +93,9 @@ class WebScoketBase : public IWebScoketBase {
   void Shutdown();
 
  private:
+  /// One whole frame, text or raw bytes, started without waiting for it.
+  bool Send(std::string_view bytes, bool isText);
+
   class Impl;
   std::unique_ptr<Impl> m_Impl;
 };

@@ -17,6 +17,7 @@ struct ReportRequestParamsData {
 };
 BOOST_DESCRIBE_STRUCT(ReportRequestParamsData, (), (user_id, report_type, report_params))
 
+using ReportRequestBody = net::RequestBody<ReportRequestParamsData>;
 struct ReportRequest final : net::WebRequestConfig<ReportRequestParamsData> {};
 
 class HttpReporter final : public IReporter {

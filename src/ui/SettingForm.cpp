@@ -75,7 +75,7 @@ void SettingForm::OnOpen(const framework::UserData& userData) {
   OnClickWhileOpen(*ok_button, [this] { Close(false); });
   OnClickWhileOpen(*selectLanguage, [this] { OpenAfterClosing(UIFormId::SelectLanguageForm); });
   OnClickWhileOpen(*invite_button, [this] {
-    activities::InviteManager::Instance().OpenInviteBindForm();
+    activities::InviteManager::Instance().OpenBindForm();
     Close();
   });
   Listen<app::LanguageChangeCompleteEventArgs>([this] { SetTexts(); });

@@ -83,7 +83,9 @@ TEST_F(StartupConfigTest, TheEconomyCanBeChangedForOneBackend) {
   const int id = player.Login("device-1")["user_id"].AsInt();
   const core::Json params = core::Json::Object({{"user_id", id}});
   EXPECT_EQ(player.Call("login/user_level_info", params)["data"]["level_reward"]["num"].ToText(), "75");
-  EXPECT_EQ(player.Call("webview/get_webview_config", params)["data"]["minigame_url"].AsString(), "u");
+  // A path names a page of the backend itself, under the address the client reached.
+  EXPECT_EQ(player.Call("webview/get_webview_config", params)["data"]["minigame_url"].AsString(),
+            other.Address() + "/u");
   EXPECT_EQ(player.Call("webview/get_webview_config", params)["data"]["effective_time"].AsInt(), 10);
 
   for (const char* broken :

@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/AssetSource.h"
 #include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/Templates.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -44,11 +45,17 @@ using ::testing::HasSubstr;
 
 class DriverTest : public ::testing::Test {
  protected:
-  /// Long enough for a returning device's start-up to reach what stands in for the home screen: the kit's
-  /// demo.
+  /// Long enough for start-up to reach its first screen.
   static constexpr const char* kStartUp = "step 3";
 
-  DriverTest() { driver.Run(kStartUp); }
+  /// The commands are tried on the kit's demo, whose controls stay put: the first screen is closed and the
+  /// demo laid beside the running game.
+  DriverTest() {
+    driver.Run(kStartUp);
+    framework::Framework::Get<framework::UIComponent>().CloseAllLoadedForms();
+    driver.GetProgram().GetEngine().GetTemplates().Load(std::string(ui::KitShowcase::kScene))->Instantiate();
+    driver.Run("step 0.1");
+  }
 
   /// A device that has chosen its language and agreed before, so that start-up asks for neither.
   static app::ProgramOptions Options(const tests::TempDir& dataDir) {
@@ -121,8 +128,6 @@ TEST_F(DriverTest, AFaultyCommandFailsWithAMessageAndTheNextOneRunsAsUsual) {
       {"drag 10 10 -5 10", "-5 10 lies outside the screen"},
       {"wait SettingForm 0.1", "SettingForm did not open within 0.1 seconds"},
       {"type hello", "nothing takes typed text"},
-      {"board", "no board has been built"},
-      {"solve 3", "no board has been built"},
       {"ad sometimes", "none of reward, close, fail, none and player"},
   };
   for (const auto& [line, message] : cases) EXPECT_THAT(Error(line), HasSubstr(message)) << line;

@@ -15,15 +15,23 @@
 #include "app/SingletonManager.h"
 #include "app/UGF.h"
 #include "app/events/GlobalNotifyCheckLuckyWithdrawEventArgs.h"
+#include "app/events/NotifyRefreshAcrossDays.h"
 #include "backend/LocalBackend.h"
 #include "core/Json.h"
+#include "data/DataActivityInfoManager.h"
 #include "data/DataUserInfoManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "framework/Framework.h"
 #include "framework/event/EventComponent.h"
 #include "tests/support/TempDir.h"
 #include "tools/driver/Driver.h"
 #include "ui/UIExtension.h"
 #include "ui/home/CoinRewardPopupForm.h"
+#include "ui/home/EvaluateForm.h"
 #include "ui/home/MainForm.h"
 
 namespace app {
@@ -139,6 +147,24 @@ TEST_F(HomeFlowTest, TheHomeScreenShowsThePlayerAndFiveStarsArePraiseThatOpensTh
   Ok("step 1");
   EXPECT_EQ(Topmost(), "MainForm");
   Shot("home-en");
+
+  // The settings change the language, and the home screen follows, tabs and all.
+  Ok("tap MainForm/varSet");
+  Ok("wait SettingForm");
+  Ok("step 0.5");
+  Ok("tap SettingForm/set/Menu/selectLanguage");
+  Ok("wait SelectLanguageForm");
+  Ok("tap SelectLanguageForm/MainUI/Languagepoint/br");
+  Ok("tap SelectLanguageForm/MainUI/ok");
+  Ok("step 1");
+  const std::string portuguese = Texts();
+  EXPECT_THAT(portuguese, HasSubstr("Jogar"));
+  EXPECT_THAT(portuguese, HasSubstr("Tarefas"));
+  EXPECT_THAT(portuguese, HasSubstr("Convidar"));
+  EXPECT_EQ(Topmost(), "SettingForm");  // the language form goes back to the settings
+  Ok("tap SettingForm/set/ok_button");
+  Ok("step 1");
+  EXPECT_EQ(Topmost(), "MainForm");  // the prompt was answered, so it is not asked again
 }
 
 TEST_F(HomeFlowTest, FewerStarsAreNoPraiseAndTheScreensReadInPortuguese) {
@@ -146,7 +172,25 @@ TEST_F(HomeFlowTest, FewerStarsAreNoPraiseAndTheScreensReadInPortuguese) {
   Ok("wait EvaluateForm");
   Ok("step 0.5");
   EXPECT_THAT(Texts(), HasSubstr("Nível 6"));
+  auto* rating =
+      dynamic_cast<ui::EvaluateForm*>(ui::UIExtension::GetUIForm(UGF::UI(), ui::UIFormId::EvaluateForm));
+  ASSERT_NE(rating, nullptr);
+  const auto filled = [rating] {
+    std::string stars;
+    const auto& full = rating->Object().At("panel/stars/star_1").Get<engine::Image>().GetSprite();
+    for (int star = 1; star <= 5; ++star) {
+      const auto& sprite =
+          rating->Object().At(fmt::format("panel/stars/star_{0}", star)).Get<engine::Image>().GetSprite();
+      stars += sprite == full ? '*' : '.';
+    }
+    return stars;
+  };
+  EXPECT_EQ(filled(), "*....");
+  Ok("tap EvaluateForm/varStar_2");
+  EXPECT_EQ(filled(), "**...");
   Ok("tap EvaluateForm/varStar_4");
+  EXPECT_EQ(filled(), "****.");
+  EXPECT_EQ(rating->CurrentStarNum(), 4);
   Ok("step 0.5");
   Shot("rating-pt");
   Ok("tap EvaluateForm/varOkButton");
@@ -171,23 +215,58 @@ TEST_F(HomeFlowTest, AHomeScreenOpenedAfterASoftRestartStartsOnItsOwnTabAndItsTa
   EXPECT_EQ(Topmost(), "MainForm");  // not due before the fourth level
 
   Ok("tap MainForm/varTask_btn");
-  Ok("step 0.2");
+  Ok("step 0.3");
   EXPECT_EQ(ui::UIExtension::currentClickFormID, 1);
-  EXPECT_THAT(Texts(), HasSubstr("Coming soon"));
 
   const ui::MainForm* before = Home();
   RestartSystem::Instance().Restart();
   Ok("wait MainForm 60");
   EXPECT_EQ(backend->Requests("login/device_login").size(), 2u);
   EXPECT_NE(Home(), before);
-  Ok("step 4");  // the toast of the first run goes
+  Ok("step 1");
   EXPECT_EQ(ui::UIExtension::currentClickFormID, 0);
+  EXPECT_TRUE(Home()->Object().At("Down/home/choose").IsActiveSelf());
+  EXPECT_FALSE(Home()->Object().At("Down/task/choose").IsActiveSelf());
   Ok("tap MainForm/varTask_btn");
-  Ok("step 0.2");
+  Ok("step 0.3");
   EXPECT_EQ(ui::UIExtension::currentClickFormID, 1);
-  EXPECT_THAT(Texts(), HasSubstr("Coming soon"));
+  EXPECT_TRUE(Home()->Object().At("Down/task/choose").IsActiveSelf());
   Ok("tap MainForm/varHome_btn");
+  Ok("step 0.5");
   EXPECT_EQ(ui::UIExtension::currentClickFormID, 0);
+  EXPECT_THAT(Forms(), ::testing::Not(::testing::Contains("TaskForm")));
+}
+
+TEST_F(HomeFlowTest, EveryEntryLeadsToItsActivityOrSaysThatItIsComing) {
+  backend->PresetNewPlayers([](backend::Player& player) {
+    player.guidesDone = {backend::kFirstLevelGuide, backend::kWithdrawGuide};
+    player.stars = 5;
+  });
+  FirstRunHome("us");
+  Ok("step 1");
+  struct Entry {
+    const char* button;
+    const char* form;  ///< Empty: the feature is still to come.
+  };
+  for (const Entry& entry : {Entry{"varTurntable", ""}, Entry{"varPicture", "PhotoForm"},
+                             Entry{"varStar", "PhotoColoringForm"}, Entry{"varSet", "SettingForm"},
+                             Entry{"varWithdraw", ""}, Entry{"varH5", ""}, Entry{"varInvite_btn", ""}}) {
+    Ok(std::string("tap MainForm/") + entry.button);
+    if (*entry.form) {
+      Ok(std::string("wait ") + entry.form);
+      Ok("step 1");
+      Ok("back");
+      Ok("step 1");
+      EXPECT_EQ(Topmost(), "MainForm") << entry.button;
+    } else {
+      Ok("step 0.3");
+      EXPECT_THAT(Texts(), HasSubstr("Coming soon")) << entry.button;
+      Ok("step 3.5");
+    }
+  }
+  Ok("tap MainForm/varHome_btn");
+  Ok("tap MainForm/varPlay_btn");
+  Ok("wait GameLoadingForm");
 }
 
 TEST_F(HomeFlowTest, ALevelRewardTakenHomeIsCreditedOnceByTheCoinPopupAndTheRatingCheckFollowsItsClose) {
@@ -268,6 +347,65 @@ TEST_F(HomeFlowTest, RightAfterTheFirstLevelTheWithdrawGuideHoldsTheEntriesUntil
   Ok("step 0.2");
   EXPECT_TRUE(Home()->IsGuideing());  // no withdraw form yet, so the guide stays
   EXPECT_THAT(Texts(), HasSubstr("Coming soon"));
+}
+
+TEST_F(HomeFlowTest, TheBigRewardBarTheWheelBadgeAndTheColouringEntryFollowTheActivitiesFigures) {
+  backend->PresetNewPlayers([](backend::Player& player) {
+    player.guidesDone = {backend::kFirstLevelGuide, backend::kWithdrawGuide};
+    player.gold = core::Decimal(12450);
+  });
+  FirstRunHome("us");
+  Ok("step 1");
+  ui::MainForm* home = Home();
+  ASSERT_NE(home, nullptr);
+  engine::SceneObject& form = home->Object();
+  engine::SceneObject& reward = form.At("left/reward");
+  engine::SceneObject& badge = form.At("left/wheel/badge");
+  data::DataActivityInfoManager& activities = data::DataActivityInfoManager::Instance();
+
+  struct Case {
+    int cleared, required, left;
+    bool shown, red;
+    float fill;
+    const char* text;
+  };
+  for (const Case& bar : {Case{0, 3, 0, false, false, 0, ""}, Case{1, 4, 2, true, false, 0.25f, "1/4"},
+                          Case{4, 4, 1, true, true, 1, "4/4"}}) {
+    activities.m_LevelBigPackInfo->SetLevelBigPackConfig({}, bar.required);
+    activities.m_LevelBigPackInfo->UpdateClearedLevelCount(bar.cleared, bar.left);
+    home->RefreshBigRewardBar();
+    EXPECT_EQ(reward.IsActiveSelf(), bar.shown) << bar.text;
+    if (!bar.shown) continue;
+    EXPECT_EQ(reward.At("red").IsActiveSelf(), bar.red) << bar.text;
+    EXPECT_FLOAT_EQ(reward.At("bar").Get<engine::Slider>().Value(), bar.fill);
+    EXPECT_EQ(reward.At("bar/label").Get<engine::Text>().GetText(), bar.text);
+  }
+  home->InitBigRewardUI();  // after a claim the bar starts again
+  EXPECT_EQ(reward.At("bar/label").Get<engine::Text>().GetText(), "0/4");
+  EXPECT_FALSE(reward.At("red").IsActiveSelf());
+
+  // The new day shows what the activities hold then; a wheel without spins has no badge.
+  activities.m_TurntableInfo->UpdateWheelFrequency(3);
+  framework::Events().Fire(this, NotifyRefreshAcrossDays::Create(this));
+  Ok("step 0.1");
+  EXPECT_TRUE(badge.IsActiveSelf());
+  EXPECT_EQ(badge.At("num").Get<engine::Text>().GetText(), "3");
+  Shot("home-activities-en");
+  activities.m_TurntableInfo->UpdateWheelFrequency(0);
+  home->RefreshTurntableRed();
+  EXPECT_FALSE(badge.IsActiveSelf());
+
+  // Once every card is coloured, the colouring entry goes and Play takes the middle.
+  data::CardInfo& card = *activities.m_cardInfo;
+  card.card_id = data::CardInfo::kLastCard;
+  card.total_progress = {10, 15, 20, 25, 30, 35, 40, 50};
+  card.card_progress = 49;
+  home->SetStarBtnActive();
+  EXPECT_TRUE(form.At("play/coloring").IsActiveSelf());
+  card.card_progress = 50;
+  home->SetStarBtnActive();
+  EXPECT_FALSE(form.At("play/coloring").IsActiveSelf());
+  EXPECT_EQ(form.At("play/start").GetTransform().LocalPosition().x, 0);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 
 #include "app/Program.h"
 #include "app/UGF.h"
-#include "app/boot/UIInitForm.h"
 #include "app/events/GlobalNotifyCheckLuckyWithdrawEventArgs.h"
 #include "app/events/NotifyRefreshAcrossDays.h"
 #include "backend/LocalBackend.h"
@@ -25,13 +24,13 @@
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "framework/Framework.h"
+#include "framework/config/ConfigComponent.h"
 #include "framework/event/EventComponent.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/web_request/WebRequestComponent.h"
 #include "net/KvWebSocket.h"
 #include "tests/support/TempDir.h"
 #include "tools/driver/Driver.h"
-#include "ui/KitShowcase.h"
 
 namespace app {
 namespace {
@@ -106,13 +105,6 @@ class StartupFlowTest : public ::testing::Test {
     auto* requests = framework::Framework::Find<framework::WebRequestComponent>();
     return requests && requests->RetryForm().IsShown();
   }
-  bool StandInShown() {
-    return driver->GetProgram().GetEngine().GetWorld().FindFirst<ui::KitShowcase>() != nullptr;
-  }
-  bool LoadingViewShown() {
-    boot::UIInitForm* view = boot::UIInitForm::Instance();
-    return view && view->IsLoadingFormOpen();
-  }
   /// Every visible text, as the driver lists them.
   std::string Texts() { return Ok("texts").Dump(); }
   bool Logged(const std::string& part, bool anyLevel = false) {
@@ -180,9 +172,8 @@ TEST_F(StartupFlowTest, TheFirstRunChoosesTheLanguageLogsInOpensTheChannelAndAsk
   EXPECT_TRUE(Settings()["PrivacyPolicy0"].AsBool());
   EXPECT_EQ(backend->Requests(kLevelInfo).size(), 1u);
   Ok("step 2");
-  EXPECT_TRUE(StandInShown());
-  EXPECT_FALSE(LoadingViewShown());
-  EXPECT_THAT(Forms(), ::testing::IsEmpty());
+  // The first level's guide is not done yet, so the level screen is the first screen.
+  EXPECT_THAT(Forms(), ::testing::Contains("GameForm"));
   EXPECT_FALSE(RetryFormShown());
 
   // The second start asks for neither, and logs in as the same player.
@@ -194,7 +185,7 @@ TEST_F(StartupFlowTest, TheFirstRunChoosesTheLanguageLogsInOpensTheChannelAndAsk
   EXPECT_EQ(backend->Requests(kLogin).size(), 2u);
   EXPECT_FALSE(Logged("Attribution event t5wpn3", true));
   EXPECT_FALSE(Logged("Attribution event q9ebj6", true));  // nor is the language asked for again
-  EXPECT_TRUE(StandInShown());
+  EXPECT_THAT(Forms(), ::testing::Contains("GameForm"));
   EXPECT_THAT(logged, ::testing::IsEmpty());
 }
 
@@ -275,6 +266,24 @@ TEST_F(StartupFlowTest, RefusedLevelSettingsAreAskedAgainButARefusedConfiguratio
   backend->ClearFaults();
   Ok(std::string("tap ") + kRetryButton);
   ASSERT_TRUE(ReachProcedure("ProcedureMain"));
+}
+
+TEST_F(StartupFlowTest, AMainSceneWithoutARowIsADeadEndThatOffersARestart) {
+  Returning();
+  backend->Hold("withdrawal/config", 1);
+  Start();
+  ASSERT_TRUE(ReachProcedure("ProcedureLoginAfterPreLoad"));
+  ASSERT_TRUE(UGF::Config().ParseData("Scene.Main = 99"));  // a configuration naming a scene of no row
+  backend->ReleaseHeld();
+  ASSERT_TRUE(ReachProcedure("ProcedureChangeScene"));
+  Ok("step 1");
+  EXPECT_EQ(Procedure(), "ProcedureChangeScene");
+  EXPECT_TRUE(Logged("Can not load scene '99' from data table."));
+  EXPECT_TRUE(RetryFormShown());
+
+  Ok(std::string("tap ") + kRetryButton);  // the restart reads the configuration anew
+  ASSERT_TRUE(ReachProcedure("ProcedureMain"));
+  EXPECT_FALSE(RetryFormShown());
 }
 
 TEST_F(StartupFlowTest, TheMainProcedureCreditsAGoldPushAndRollsTheDayOverOnce) {

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include "data/DataActivityInfoManager.h"
+#include "data/LevelBigPackInfo.h"
 #include "engine/ui/Text.h"
 #include "game/rules/Slides.h"
 
@@ -333,6 +335,49 @@ TEST_F(CountdownTest, APauseResumesTheClockWithTheRestOfItsSecond) {
   EXPECT_EQ(Clock(), "00:59");
   Step(0.15);
   EXPECT_EQ(Clock(), "00:58");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(LevelScreenTest, AQuietSpellShowsAHintExceptOnTheFirstLevel) {
+  Play(kStill);
+  TapTile(*Manager().boxItemList.front());
+  Step(4.9);
+  EXPECT_FALSE(Form()->IsTipShown());
+  Step(0.2);
+  EXPECT_TRUE(Form()->IsTipShown());
+  TapTile(*Manager().boxItemList.back());  // any accepted tap takes it away
+  EXPECT_FALSE(Form()->IsTipShown());
+
+  Play({1, {4, 3}, 5, 1});
+  TapTile(*Manager().boxItemList.front());
+  Step(10);
+  EXPECT_FALSE(Form()->IsTipShown());
+}
+
+TEST_F(LevelScreenTest, TheBigRewardShowsItsProgressButNeverOnTheFirstLevel) {
+  data::LevelBigPackInfo& pack = *data::DataActivityInfoManager::Instance().m_LevelBigPackInfo;
+  pack.RequiredLevelCount = 5;
+  pack.UpdateClearedLevelCount(5, 1);
+  engine::SceneObject* button = nullptr;
+  for (const levelData& level : {levelData{1, {4, 3}, 5, 1}, kStill}) {
+    Play(level);
+    button = Form()->Object().FindById("varBigreward_btn");
+    Form()->UpdateBigRewardEvent();
+    EXPECT_EQ(button->IsActiveSelf(), level.level != kTutorialLevel);
+  }
+  EXPECT_EQ(Form()->Object().FindById("varRewardVaule")->Get<engine::Text>().GetText(), "5/5");
+  EXPECT_TRUE(Form()->Object().FindById("varReddot")->IsActiveSelf());
+  Form()->ClearBigReward();
+  EXPECT_EQ(Form()->Object().FindById("varRewardVaule")->Get<engine::Text>().GetText(), "0/5");
+  EXPECT_FALSE(Form()->Object().FindById("varReddot")->IsActiveSelf());
+  pack.UpdateLeftCount(0);
+  Form()->UpdateBigRewardEvent();
+  EXPECT_FALSE(button->IsActiveSelf());
 }
 
 }  // namespace

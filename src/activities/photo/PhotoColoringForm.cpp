@@ -5,7 +5,6 @@
 
 #include <fmt/core.h>
 
-#include "app/events/MainFormUpdateEventArgs.h"
 #include "data/DataActivityInfoManager.h"
 #include "engine/Engine.h"
 #include "engine/Preferences.h"
@@ -24,6 +23,7 @@
 #include "game/GameManager.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
+#include "ui/home/MainForm.h"
 
 namespace activities {
 namespace {
@@ -87,7 +87,9 @@ void PhotoColoringForm::OnInit(const framework::UserData& userData) {
 void PhotoColoringForm::OnOpen(const framework::UserData& userData) {
   UGuiForm::OnOpen(userData);
   mainForm = {};
-  if (auto* home = ui::UIExtension::GetUIForm(UI(), ui::UIFormId::MainForm)) mainForm = *home;
+  if (auto* home = dynamic_cast<ui::MainForm*>(ui::UIExtension::GetUIForm(UI(), ui::UIFormId::MainForm))) {
+    mainForm = *home;
+  }
   cilckNum = 0;
   isAnimationPlaying = false;
   varLineAnimation->Object().SetActive(false);
@@ -132,10 +134,16 @@ void PhotoColoringForm::OnOpen(const framework::UserData& userData) {
   if (!preferences.Has(kFirstOpenKey)) {
     preferences.SetInt(kFirstOpenKey, 1);
     preferences.Save();
-    varHint->SetActive(true);
+    ShowHint(true);
   } else {
-    varHint->SetActive(false);
+    ShowHint(false);
   }
+}
+
+void PhotoColoringForm::ShowHint(bool show) {
+  varHint->SetActive(show);
+  // The hand lies over the cost note while it shows.
+  Object().At("cost").SetActive(!show);
 }
 
 void PhotoColoringForm::ShowProgress() {
@@ -152,7 +160,7 @@ void PhotoColoringForm::PlaceLine() {
 
 void PhotoColoringForm::ClickColoring() {
   PlayUISound(1);
-  varHint->SetActive(false);
+  ShowHint(false);
   if (allUnlock || Stars() <= 0) return;
 
   --Stars();
@@ -214,7 +222,7 @@ void PhotoColoringForm::ReportSpent() {
 
 void PhotoColoringForm::ClickClose() {
   PlayUISound(1);
-  varHint->SetActive(false);
+  ShowHint(false);
   ui::UIExtension::CloseUIForm(UI(), *this);
   ReportSpent();
 }
@@ -228,9 +236,7 @@ void PhotoColoringForm::OnClose(bool isShutdown, const framework::UserData& user
   flyStars.clear();
   for (const auto& star : varStarall->Children()) flyStars.emplace_back(*star);
   UGuiForm::OnClose(isShutdown, userData);
-  if (!isShutdown && mainForm && mainForm->IsOpen()) {
-    framework::Events().Fire(this, app::MainFormUpdateEventArgs::Create());
-  }
+  if (!isShutdown && mainForm && mainForm->IsOpen()) mainForm->RefreshMainUI(std::nullopt, false);
   mainForm = {};
 }
 

@@ -20,6 +20,10 @@ class SkeletonAnimation;
 class Text;
 }  // namespace engine
 
+namespace ui {
+class MainForm;
+}
+
 namespace activities {
 
 class PhotoColoringForm final : public ui::UGuiForm {
@@ -54,6 +58,7 @@ class PhotoColoringForm final : public ui::UGuiForm {
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
  private:
+  void ShowHint(bool show);
   void ShowProgress();
   void PlaceLine();
   void FlyStar();
@@ -86,7 +91,7 @@ class PhotoColoringForm final : public ui::UGuiForm {
   int cilckNum = 0;
   bool isAnimationPlaying = false;
   std::deque<engine::Handle<engine::SceneObject>> flyStars;
-  engine::Handle<ui::UGuiForm> mainForm;
+  engine::Handle<ui::MainForm> mainForm;
 };
 
 }  // namespace activities

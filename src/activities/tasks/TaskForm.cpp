@@ -10,7 +10,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "framework/Framework.h"
+#include "framework/ui/UIComponent.h"
 #include "ui/UIExtension.h"
+#include "ui/home/MainForm.h"
 
 namespace activities {
 namespace {
@@ -217,7 +220,9 @@ engine::Vec2 TaskForm::GetStarFlyPostion() const {
 }
 
 void TaskForm::GoHomeTab() {
-  // The home screen returns to its Home tab.
+  auto* home = dynamic_cast<ui::MainForm*>(ui::UIExtension::GetUIForm(
+      framework::Framework::Get<framework::UIComponent>(), ui::UIFormId::MainForm));
+  if (home) home->GoHome();
 }
 
 }  // namespace activities

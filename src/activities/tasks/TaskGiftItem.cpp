@@ -23,6 +23,7 @@ namespace activities {
 TaskGiftItem::TaskGiftItem(TaskForm& form, engine::SceneObject& gift)
     : m_Form(form),
       m_Gift(gift),
+      m_Closed(gift.At("1")),
       m_Opened(gift.At("2")),
       m_Glow(gift.At("eff")),
       m_Tips(gift.At("tips")),
@@ -44,7 +45,7 @@ void TaskGiftItem::InitUI(int index) {
   const bool opened = rewardState >= TaskBoxItemData::kOpened;
   m_Glow->SetActive(!opened);
   m_Opened->SetActive(opened);
-  m_Gift->Get<engine::Image>().SetColor(opened ? engine::Color(1, 1, 1, 0) : engine::Color(1, 1, 1, 1));
+  m_Closed->SetActive(!opened);
   if (!opened) {
     const std::string name = rewardState == TaskBoxItemData::kOpenable
                                  ? fmt::format("xglow_{0}", index + 1)
@@ -87,7 +88,7 @@ void TaskGiftItem::Click() {
     rewardState = TaskBoxItemData::kOpened;
     m_Glow->SetActive(false);
     m_Opened->SetActive(true);
-    m_Gift->Get<engine::Image>().SetColor(engine::Color(1, 1, 1, 0));
+    m_Closed->SetActive(false);
     engine::KillTweensOf(*m_Opened, true);
     m_Opened->GetTransform().SetLocalScale(0.6f);
     engine::ScaleTo(*m_Opened, 1, 0.35f).SetEase(engine::Ease::OutBack);

@@ -42,6 +42,8 @@ class TaskGiftItem {
 
   TaskForm& m_Form;
   engine::Handle<engine::SceneObject> m_Gift;
+  /// The closed chest, under its glow; the opened image (child "2") takes its place.
+  engine::Handle<engine::SceneObject> m_Closed;
   engine::Handle<engine::SceneObject> m_Opened;
   engine::Handle<engine::SceneObject> m_Glow;
   engine::Handle<engine::SceneObject> m_Tips;

@@ -5,14 +5,18 @@
 #include <utility>
 
 #include "app/utility/Tools.h"
+#include "core/Json.h"
 #include "core/Log.h"
 #include "core/Record.h"
 #include "data/DataUserInfoManager.h"
 #include "framework/Framework.h"
 #include "framework/event/EventComponent.h"
+#include "framework/ui/UIComponent.h"
 #include "net/InternalWebRequestEvents.h"
 #include "net/WebRequestExtension.h"
+#include "net/WebResponse.h"
 #include "ui/UIExtension.h"
+#include "ui/home/MainForm.h"
 
 namespace activities {
 namespace {
@@ -67,7 +71,8 @@ void TaskManager::OnReply(const net::InternalWebRequestSuccessEventArgs& event) 
   } else if (event.SerialId == TaskSuccessRequestId) {
     bool accepted = false;
     try {
-      const auto reply = core::FromJsonText<TaskResultData>(event.GetWebResponseBytes());
+      // Only the code of this reply matters.
+      const auto reply = core::FromJsonText<net::WebResponse<core::Json>>(event.GetWebResponseBytes());
       accepted = reply.code == 0;
       if (!accepted) core::Log::Warning("{0} refused with code {1}: {2}", kAwardPath, reply.code, reply.msg);
     } catch (const std::exception& error) {
@@ -146,7 +151,9 @@ int TaskManager::boxIndex() const {
 }
 
 void TaskManager::RefreshHomeTaskRed() const {
-  // The home screen's dot: see MainForm::RefreshTaskRed.
+  auto* home = dynamic_cast<ui::MainForm*>(ui::UIExtension::GetUIForm(
+      framework::Framework::Get<framework::UIComponent>(), ui::UIFormId::MainForm));
+  if (home) home->RefreshTaskRed(HaveDoneTaskOrReward());
 }
 
 }  // namespace activities

@@ -25,6 +25,7 @@
 #include "net/InternalWebRequestEvents.h"
 #include "net/WebRequestExtension.h"
 #include "net/WebResponse.h"
+#include "services/AdMediationComponent.h"
 #include "ui/UIExtension.h"
 
 namespace activities {
@@ -56,6 +57,8 @@ engine::Task<> Send(std::vector<std::any> args, TurntableFormManager* owner, std
 
 void TurntableFormManager::OnCreate() {
   SceneSingleton::OnCreate();
+  // Its ads start loading now, so that one is ready when the player asks.
+  services::AdMediationComponent::Instance();
   auto& events = framework::Events();
   Life().Hold(events.Subscribe<net::InternalWebRequestSuccessEventArgs>(
       [this](const net::InternalWebRequestSuccessEventArgs& event) { OnSuccess(event); }));

@@ -18,6 +18,7 @@ struct LoginRequestParamsData {
 };
 BOOST_DESCRIBE_STRUCT(LoginRequestParamsData, (), (client_id))
 
+using LoginRequestBody = net::RequestBody<LoginRequestParamsData>;
 struct LoginRequest final : net::WebRequestConfig<LoginRequestParamsData> {};
 
 struct LoginBalloonResultData {

@@ -14,13 +14,10 @@
 #include "engine/task/Task.h"
 #include "framework/Framework.h"
 #include "framework/resource/ResourceComponent.h"
-#include "framework/ui/UIComponent.h"
-#include "game/GameManager.h"
 #include "game/guide/GuideReportProgressRequest.h"
 #include "net/WebRequestExtension.h"
 #include "platform/AttributionSdk.h"
 #include "platform/Platform.h"
-#include "ui/UIExtension.h"
 
 namespace game {
 namespace {
@@ -35,26 +32,7 @@ GuideConfigInfo::GuideConfigInfo() {
   if (framework::Framework::Find<framework::ResourceComponent>()) Init();
 }
 
-void GuideConfigInfo::ConnectBoard() {
-  GameManager& manager = GameManager::Instance();
-  manager.isGuideRunning = [] { return HasInstance() && Instance().isGuide; };
-  manager.openFirstLevelGuide = [] { OpenFirstLevelGuide(); };
-}
-
-void GuideConfigInfo::OpenFirstLevelGuide() {
-  const GuideConfig* first = Instance().GetGuideConfig(kFirstLevelStep);
-  if (!first) {
-    core::Log::Error("The guide table has no step {0}: the first level runs without its tutorial",
-                     kFirstLevelStep);
-    return;
-  }
-  if (auto* forms = framework::Framework::Find<framework::UIComponent>()) {
-    ui::UIExtension::OpenUIForm(*forms, ui::UIFormId::GuideForm, *first);
-  }
-}
-
 void GuideConfigInfo::Init() {
-  ConnectBoard();
   if (!m_GuideConfigDict.empty()) return;
   framework::Framework::Get<framework::ResourceComponent>().LoadAsset<std::string>(
       m_Loads, data::AssetUtility::GetDataTableAsset(kGuideTableName, false),

@@ -23,12 +23,8 @@ class GuideConfigInfo final : public app::Singleton<GuideConfigInfo> {
   /// A step that keeps the overlay open at the end of its chain.
   static constexpr int kStayOpenStep = 201;
 
-  /// Loads the table unless it holds rows, and lets the board know of the guide.
+  /// Loads the table unless it holds rows.
   void Init();
-  /// Tells the board whether the guide runs, and how to open it once the first board has been revealed.
-  static void ConnectBoard();
-  /// Opens the overlay on the first step of the first level's tutorial; an error when the table lacks it.
-  static void OpenFirstLevelGuide();
   /// Reads the table's text; its rows replace those held. Errors are logged and keep them.
   void LoadConfig(std::string_view json);
   /// The step, or null.

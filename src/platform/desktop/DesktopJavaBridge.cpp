@@ -5,6 +5,7 @@
 #include "core/Log.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/scene/SceneObject.h"
 
 namespace platform::desktop {
 namespace {
@@ -16,6 +17,11 @@ std::string Key(std::string_view className, std::string_view method) {
 const std::string& TextAt(const std::vector<JavaValue>& arguments, std::size_t index) {
   if (const auto* text = std::get_if<std::string>(&arguments[index])) return *text;
   throw JavaError(fmt::format("Argument {0} must be a text.", index));
+}
+
+int IntAt(const std::vector<JavaValue>& arguments, std::size_t index) {
+  if (const auto* value = std::get_if<int>(&arguments[index])) return *value;
+  throw JavaError(fmt::format("Argument {0} must be a whole number.", index));
 }
 
 engine::Input& DeviceInput() {
@@ -48,17 +54,36 @@ DesktopJavaBridge::DesktopJavaBridge() {
     Tell(fmt::format("Copied to share: {0}", content));
     return JavaValue();
   });
-  for (const auto& [method, count] : {std::pair{"onInit", 2},
-                                      {"addWebView", 6},
-                                      {"removeWebView", 1},
-                                      {"setRewardQueueFromJson", 1},
-                                      {"loadUrl", 2}}) {
-    Define(kWebViewManager, method, static_cast<std::size_t>(count),
-           [name = std::string(method)](const auto&) {
-             core::Log::Info("The web view's {0} has no desktop page yet.", name);
-             return JavaValue();
-           });
-  }
+  DefineWebView();
+}
+
+// The web view's plug-in: a desktop opens the page in the system's browser and shows the reward turns'
+// countdowns itself, below the game's top bar (DesktopWebPage).
+void DesktopJavaBridge::DefineWebView() {
+  Define(kWebViewManager, "onInit", 2, [](const auto&) { return JavaValue(); });
+  Define(kWebViewManager, "addWebView", 6, [this](const auto& arguments) {
+    if (m_WebPage) m_WebPage->Close();
+    const std::string& siteName = TextAt(arguments, 0);
+    m_WebPage = DesktopWebPage::Show(siteName, TextAt(arguments, 1), IntAt(arguments, 3),
+                                     DesktopWebPage::ReadQueue(TextAt(arguments, 5)),
+                                     [this, siteName](std::string_view method, const std::string& text) {
+                                       SendMessage(siteName, method, text);
+                                     });
+    return JavaValue();
+  });
+  Define(kWebViewManager, "removeWebView", 1, [this](const auto& arguments) {
+    if (m_WebPage && m_WebPage->SiteName() == TextAt(arguments, 0)) m_WebPage->Close();
+    m_WebPage = {};
+    return JavaValue();
+  });
+  Define(kWebViewManager, "setRewardQueueFromJson", 1, [this](const auto& arguments) {
+    if (m_WebPage) m_WebPage->SetQueue(DesktopWebPage::ReadQueue(TextAt(arguments, 0)));
+    return JavaValue();
+  });
+  Define(kWebViewManager, "loadUrl", 2, [this](const auto& arguments) {
+    if (m_WebPage && m_WebPage->SiteName() == TextAt(arguments, 0)) m_WebPage->LoadUrl(TextAt(arguments, 1));
+    return JavaValue();
+  });
 }
 
 void DesktopJavaBridge::Define(const std::string& className, const std::string& method,

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Handle.h"
 #include "engine/task/Signal.h"
 #include "platform/JavaBridge.h"
+#include "platform/desktop/DesktopWebPage.h"
 
 namespace platform::desktop {
 
@@ -38,6 +40,8 @@ class DesktopJavaBridge final : public JavaBridge {
 
   /// How often a static method was called.
   int CallCount(std::string_view className, std::string_view method) const;
+  /// The web view's page as the desktop shows it; null when none is shown.
+  DesktopWebPage* WebPage() const { return m_WebPage.Get(); }
 
   /// What a plug-in does when it sends a message back: it reaches the receiver's handlers at once.
   void SendMessage(const std::string& receiver, std::string_view method, std::string_view text);
@@ -54,7 +58,10 @@ class DesktopJavaBridge final : public JavaBridge {
   void Define(const std::string& className, const std::string& method, std::size_t argumentCount,
               Method body);
   void Tell(const std::string& text) const;
+  void DefineWebView();
 
+  /// The page that the web view shows, if any.
+  engine::Handle<DesktopWebPage> m_WebPage;
   DeviceChecks m_Checks;
   Announce m_Announce;
   std::map<std::string, std::pair<std::size_t, Method>, std::less<>> m_Methods;

@@ -6,6 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "activities/invite/InviteManager.h"
+#include "activities/tasks/TaskForm.h"
+#include "activities/tasks/TaskManager.h"
+#include "activities/webview/WebViewController.h"
 #include "app/events/GlobalNotifyGoldUpdateEventArgs.h"
 #include "app/events/LanguageChangeCompleteEventArgs.h"
 #include "app/events/NotifyActivityBtnInitEventArgs.h"
@@ -44,7 +48,6 @@ namespace {
 
 /// The invitation forms, which the invitations feature numbers.
 constexpr int kInviteFormId = 151;
-constexpr int kInviteRuleFormId = 153;
 constexpr float kHandBob = 18;
 constexpr float kHandBobSeconds = 0.45f;
 
@@ -121,6 +124,9 @@ void MainForm::InitUIProperties() {
   varGuideHandAni = object(36);
   varactivity_right_node = object(37);
   m_GoldPanelParent = GoldPanel().Parent();
+  m_TaskLabel = varTask_btn->Object().Get<engine::Text>("label");
+  m_HomeLabel = varHome_btn->Object().Get<engine::Text>("label");
+  m_InviteLabel = varInvite_btn->Object().Get<engine::Text>("label");
   m_WithdrawParent = varWithdraw->Object().Parent();
 }
 
@@ -137,7 +143,7 @@ void MainForm::OnOpen(const framework::UserData& userData) {
   // The activities' own managers open these; until each has landed, the button says it is coming.
   OnClickWhileOpen(*varReward, [this] { SayComing(); });     // BigRewardManager::ShowBigRewardForm(true)
   OnClickWhileOpen(*varTurntable, [this] { SayComing(); });  // TurntableFormManager::CheckOpenTurntableForm
-  OnClickWhileOpen(*varH5, [this] { SayComing(); });         // WebViewController::OpenWebViewForm
+  OnClickWhileOpen(*varH5, [] { activities::WebViewController::Instance().OpenWebViewForm(); });
   OnClickWhileOpen(*varPicture, [this] { OpenOrSayComing(static_cast<int>(UIFormId::PhotoForm)); });
   OnClickWhileOpen(*varStar, [this] { OpenOrSayComing(static_cast<int>(UIFormId::PhotoColoringForm)); });
   OnClickWhileOpen(*varSet, [this] { OnSettings(); });
@@ -159,10 +165,6 @@ void MainForm::OnClose(bool isShutdown, const framework::UserData& userData) {
   UGuiForm::OnClose(isShutdown, userData);
 }
 
-void MainForm::OnPause() {
-  UGuiForm::OnPause();
-}
-
 void MainForm::RefreshMainUI(const std::optional<data::RewardItem>& rewardItem, bool isOpen) {
   isGuideing = false;
   OnGoldUpdate();
@@ -172,6 +174,10 @@ void MainForm::RefreshMainUI(const std::optional<data::RewardItem>& rewardItem, 
   varH5_text->SetText(Localize("Main.Game"));
   varPicture_text->SetText(Localize("Main.Picture"));
   varTurntable_text->SetText(Localize("Main.Wheel"));
+  for (const auto& [label, key] : {std::pair{&m_TaskLabel, "Main.Task"}, std::pair{&m_HomeLabel, "Main.Home"},
+                                   std::pair{&m_InviteLabel, "Main.Invite"}}) {
+    if (*label) (*label)->SetText(Localize(key));
+  }
   const game::GameManager& game = game::GameManager::Instance();
   varPlay_Level_text->SetText(core::Format(Localize("Main.LevelNum"), game.currentLevel));
   varStar_num->SetText(core::ToText(game.starNum, "N0"));
@@ -190,6 +196,7 @@ void MainForm::RefreshMainUI(const std::optional<data::RewardItem>& rewardItem, 
     }
   }
   varStar_red->SetActive(game.starNum > 0);
+  activities::TaskManager::Instance().TaskRequest();
 
   if (rewardItem) {
     CoinRewardPopupForm::Show(CoinRewardParam::kLevelRewardType, rewardItem->num,
@@ -277,6 +284,7 @@ void MainForm::OnAcrossDays() {
   // managers; what the home screen shows of them follows their replies.
   RefreshBigRewardBar();
   RefreshTurntableRed();
+  activities::TaskManager::Instance().TaskRequest();
 }
 
 void MainForm::OnHomeTab() {
@@ -302,17 +310,15 @@ void MainForm::OnInviteTab() {
   PlayUISound(1);
   if (!CloseTaskForm()) return;
   UIExtension::currentClickFormID = kInviteTab;
-  // InviteManager::OpenInviteForm opens the form while this tab holds, then runs this completion.
-  if (HasLayout(kInviteFormId))
-    UIExtension::OpenUIForm(Forms(), kInviteFormId);
-  else
-    SayComing();
-  ShowTab(kInviteTab);
+  // The invite manager opens its form while this tab holds, then runs this completion.
+  activities::InviteManager::Instance().OpenInviteForm(WhileOpen().Bind([this] { ShowTab(kInviteTab); }));
 }
 
 bool MainForm::CloseTaskForm() {
   // The task form refuses to be left while its star animation plays; it tells through its showAnim flag.
   if (UGuiForm* tasks = UIExtension::GetUIForm(Forms(), UIFormId::TaskForm)) {
+    if (const auto* form = dynamic_cast<const activities::TaskForm*>(tasks); form && form->showAnim)
+      return false;
     UIExtension::CloseUIForm(Forms(), *tasks);
   }
   return true;
@@ -325,18 +331,15 @@ void MainForm::CloseInviteForm() {
 }
 
 void MainForm::OnWithdraw() {
-  // WithdrawManager::OpenWithdrawForm(WithdrawType::Normal, ...) runs this completion once its form opens.
-  if (!HasLayout(static_cast<int>(UIFormId::WithdrawForm))) {
-    SayComing();
-    return;
-  }
-  UIExtension::OpenUIForm(Forms(), UIFormId::WithdrawForm);
-  if (!UIExtension::HasUIForm(Forms(), UIFormId::GameForm)) EndWithdrawGuide();
+  // Cash-out opens its screen through WithdrawManager::OpenWithdrawForm(WithdrawType::Normal, completion),
+  // whose completion, run once the screen is open, is EndWithdrawGuide. Until cash-out lands the button
+  // says it is coming, and the guide stays up.
+  SayComing();
 }
 
 void MainForm::OnSettings() {
   if (varInviteHelp->IsActiveSelf()) {
-    OpenOrSayComing(kInviteRuleFormId);
+    activities::InviteManager::Instance().OpenRuleForm();
     return;
   }
   UIExtension::OpenUIForm(Forms(), UIFormId::SettingForm, this);

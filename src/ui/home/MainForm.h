@@ -60,7 +60,6 @@ class MainForm final : public UGuiForm {
   void InitUIProperties() override;
   void OnOpen(const framework::UserData& userData) override;
   void OnClose(bool isShutdown, const framework::UserData& userData) override;
-  void OnPause() override;
 
  private:
   void OnGoldUpdate();
@@ -133,6 +132,10 @@ class MainForm final : public UGuiForm {
   /// The pending withdraw-guide step of the last refresh.
   engine::Lifetime m_GuideStep;
   engine::Lifetime m_HandBob;
+  /// The tabs' names, which a change of language rewrites.
+  engine::Handle<engine::Text> m_TaskLabel;
+  engine::Handle<engine::Text> m_HomeLabel;
+  engine::Handle<engine::Text> m_InviteLabel;
 };
 
 }  // namespace ui

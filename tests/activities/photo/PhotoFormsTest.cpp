@@ -16,6 +16,7 @@
 #include "data/DataUserInfoManager.h"
 #include "engine/Engine.h"
 #include "engine/Preferences.h"
+#include "engine/assets/Sprite.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -229,6 +230,22 @@ TEST_F(PhotoFormsTest, TheLastCardFinishedStaysWholeAndTheColourButtonDoesNothin
   TapOn(form.Object().At("colour"));
   EXPECT_EQ(game::GameManager::Instance().starNum, 4);
   EXPECT_EQ(Card().card_progress, 50);
+
+  // The finished picture speaks Portuguese too, with the Brazilian title.
+  Speak(Language::PortugueseBrazil);
+  const engine::SpriteRef picture = form.Object().Get<engine::Image>("card/picture/light").GetSprite();
+  UIExtension::OpenUIForm(*ui, UIFormId::PhotoRewardForm, picture);
+  Step(0.5);
+  auto* reward = Find<PhotoRewardForm>(UIFormId::PhotoRewardForm);
+  ASSERT_NE(reward, nullptr);
+  EXPECT_EQ(TextAt(*reward, "panel/claim/label"), "Que lindo!");
+  EXPECT_EQ(TextAt(*reward, "panel/done"), "Imagem completa!");
+  EXPECT_TRUE(reward->Object().At("panel/ribbon/titleBr").IsActiveSelf());
+  EXPECT_FALSE(reward->Object().At("panel/ribbon/titleUs").IsActiveSelf());
+  Shot("photo-reward-pt");
+  ReleaseBack();
+  StepFrames(2);
+  EXPECT_FALSE(reward->IsOpen());
 }
 
 TEST_F(PhotoFormsTest, QuickTapsFlyOnlyTheStarsThatAreBack) {

@@ -1,0 +1,56 @@
+// The balloons of the home screen: now and then, while rewarded ads are ready and balloons are left today,
+// one enters from above the top edge. The one balloon lives in an object pool and is taken out each time.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "app/SceneSingleton.h"
+#include "engine/layout/ObjectTemplate.h"
+#include "engine/scene/Handle.h"
+
+namespace activities {
+
+class BalloonActivity;
+class BalloonObject;
+
+class BalloonManager final : public app::SceneSingleton<BalloonManager> {
+ public:
+  static constexpr const char* kAssetName = "Balloon";
+  static constexpr const char* kPoolName = "Balloon";
+  static constexpr int m_InstancePoolCapacity = 5;
+  static constexpr int kIntervalSpread = 4;
+  static inline const engine::Vec2 kBalloonSize{86, 117};
+
+  /// Starts the loop under that parent, loading the balloon first if need be.
+  void ShowBalloon(engine::SceneObject& parent);
+  void StopRountine();
+  /// Returns the balloon that is out to the pool.
+  void UnSpawn();
+
+  bool IsRunning() const { return m_balloonRountineIsRunning; }
+  BalloonActivity* Current() const { return m_balloonActivity.Get(); }
+
+ protected:
+  void OnCreate() override;
+  void OnUpdate() override;
+  void OnDestroy() override;
+
+ private:
+  enum class Step { WaitAd, WaitFree, WaitFigures, WaitInterval, AfterSpawn };
+
+  void StartRoutine();
+  void StepLoop();
+  void Spawn();
+
+  bool m_balloonRountineIsRunning = false;
+  std::shared_ptr<const engine::ObjectTemplate> m_balloonPre;
+  bool m_isLoadingPre = false;
+  engine::Handle<engine::SceneObject> m_parentTrans;
+  engine::Handle<BalloonObject> m_balloonObject;
+  engine::Handle<BalloonActivity> m_balloonActivity;
+  Step m_Step = Step::WaitAd;
+  double m_WaitUntil = 0;
+};
+
+}  // namespace activities

@@ -1,0 +1,14 @@
+#include "activities/invite/InviteForms.h"
+
+#include "activities/invite/InviteForm.h"
+#include "activities/invite/InviteRuleForm.h"
+#include "activities/invite/OnTheWayForm.h"
+#include "engine/layout/ComponentRegistry.h"
+
+namespace activities {
+
+void RegisterInviteForms(engine::ComponentRegistry& registry) {
+  registry.Add<InviteForm, InviteRuleForm, OnTheWayForm>();
+}
+
+}  // namespace activities

@@ -1,0 +1,124 @@
+#include "activities/invite/OnTheWayForm.h"
+
+#include <ctime>
+#include <string>
+
+#include <fmt/core.h>
+
+#include "activities/invite/InviteManager.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/tween/Tweening.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "ui/UIExtension.h"
+
+namespace activities {
+namespace {
+
+std::string LocalDate(std::int64_t unixSeconds) {
+  const std::time_t time = static_cast<std::time_t>(unixSeconds);
+  std::tm local{};
+  localtime_r(&time, &local);
+  return fmt::format("{:04}/{:02}/{:02}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+}  // namespace
+
+// <OnTheWayForm fields="varBtn_back varText_title varRewards_content varScrollViewRect varRewardItem
+//   varScrollView varRefresh varRefresh_icon">
+void OnTheWayForm::InitUIProperties() {
+  const auto object = [this](std::size_t index) { return GetFieldsProperties().at(index).Targets.at(0); };
+  varBtn_back = &GetField<engine::Button>(0);
+  varText_title = &GetField<engine::Text>(1);
+  varRewards_content = object(2);
+  varScrollViewRect = object(3);
+  varRewardItem = object(4);
+  varScrollView = &GetField<engine::ScrollView>(5);
+  varRefresh = object(6);
+  varRefresh_icon = object(7);
+}
+
+void OnTheWayForm::OnOpen(const framework::UserData& userData) {
+  UGuiForm::OnOpen(userData);
+  m_Empty = Object().Get<engine::Text>("panel/empty");
+  varText_title->SetText(Localize("Invite_37"));
+  varRewardItem->SetActive(false);
+  OnClickWhileOpen(*varBtn_back, [this] {
+    InviteManager::Instance().CloseOnTheWayForm();
+    if (IsOpen()) Close(true);
+  });
+  const float height = varScrollViewRect->GetTransform().Size().y;
+  const float rowHeight = varRewardItem->GetTransform().Size().y;
+  m_Capacity = static_cast<int>(height / (rowHeight + kRowGap)) + 1;
+  page = 1;
+  SetRefreshing(false);
+  m_Empty->Object().SetActive(false);
+  WhileOpen(varScrollView->OnValueChanged([this](engine::Vec2 position) {
+    if (!m_Refreshing && position.y < kPullBeyond) Request(page + 1);
+  }));
+  Request(1);
+
+  engine::SceneObject& panel = Object().At("panel");
+  engine::KillTweensOf(panel, true);
+  panel.GetTransform().SetLocalScale(0.7f);
+  engine::ScaleTo(panel, 1, 0.3f).SetEase(engine::Ease::OutBack);
+}
+
+void OnTheWayForm::Request(int pageNumber) {
+  const bool more = pageNumber > 1;
+  if (more) SetRefreshing(true);
+  page = pageNumber;
+  InviteManager::Instance().RequestOnTheWay(pageNumber, m_Capacity, WhileOpen().Bind([this, more](bool) {
+    const auto& pages = InviteManager::Instance().Model().m_OnTheWayInfosDict();
+    // An empty page: there is nothing further, so the list stays on the page before.
+    if (more && !pages.contains(page)) --page;
+    SetRefreshing(false);
+    ShowRows();
+  }));
+}
+
+void OnTheWayForm::ShowRows() {
+  const auto& pages = InviteManager::Instance().Model().m_OnTheWayInfosDict();
+  std::size_t shown = 0;
+  for (int number = 1; number <= page; ++number) {
+    const auto found = pages.find(number);
+    if (found == pages.end()) continue;
+    for (const on_the_way_reward_item& entry : found->second) {
+      if (shown == m_Rows.size()) m_Rows.emplace_back(varRewardItem->Clone(varRewards_content.Get()));
+      engine::SceneObject& row = *m_Rows[shown++];
+      row.SetActive(true);
+      row.Get<engine::Text>("amount").SetText(
+          fmt::format("+{0} ", FormatCoinDisplay(entry.reward.num, true, 2)));
+      row.Get<engine::Text>("date").SetText(LocalDate(entry.date));
+      row.Get<engine::Text>("comment").SetText(Localize("Invite_49"));
+    }
+  }
+  for (std::size_t i = shown; i < m_Rows.size(); ++i) m_Rows[i]->SetActive(false);
+  m_Empty->Object().SetActive(shown == 0);
+}
+
+void OnTheWayForm::SetRefreshing(bool refreshing) {
+  m_Refreshing = refreshing;
+  varRefresh->SetActive(refreshing);
+  engine::KillTweensOf(*varRefresh_icon);
+  if (refreshing) {
+    varRefresh_icon->GetTransform().SetLocalRotation(0);
+    engine::RotateTo(*varRefresh_icon, -360, kTurnSeconds).SetEase(engine::Ease::Linear).SetLoops(-1);
+  }
+}
+
+void OnTheWayForm::OnClose(bool isShutdown, const framework::UserData& userData) {
+  for (auto& row : m_Rows) {
+    if (row) row->Destroy();
+  }
+  m_Rows.clear();
+  UGuiForm::OnClose(isShutdown, userData);
+}
+
+void OnTheWayForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+  UGuiForm::OnUpdate(elapseSeconds, realElapseSeconds);
+  if (ui::UIExtension::IsBackReleasedFor(*this)) Close(true);
+}
+
+}  // namespace activities

@@ -1,0 +1,261 @@
+// Colouring, the album and the mini-game page as the player reaches them from the home screen, against the
+// local backend: stars spent and told to the backend, a finished card, the page's reward turns claimed and
+// credited once each, a refused claim, and a claim that a newer one overtook.
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "activities/webview/WebViewController.h"
+#include "app/SingletonManager.h"
+#include "backend/LocalBackend.h"
+#include "core/Json.h"
+#include "data/DataActivityInfoManager.h"
+#include "data/DataUserInfoManager.h"
+#include "framework/Framework.h"
+#include "game/GameManager.h"
+#include "tests/support/TempDir.h"
+#include "tools/driver/Driver.h"
+
+namespace app {
+namespace {
+
+using core::Json;
+using ::testing::HasSubstr;
+
+constexpr const char* kCards = "card/collection";
+constexpr const char* kAward = "webview/report_webview_award";
+constexpr const char* kTime = "webview/report_webview_time";
+
+class PhotoAndMiniGamesFlowTest : public ::testing::Test {
+ protected:
+  PhotoAndMiniGamesFlowTest() {
+    backend = std::make_unique<backend::LocalBackend>(backend::Options{.dataDir = backendDir.Path()});
+    backend->PresetNewPlayers([](backend::Player& player) {
+      player.guidesDone = {backend::kFirstLevelGuide, backend::kWithdrawGuide};
+      player.level = 2;
+      player.stars = 12;
+      player.card = 1;
+      player.cardProgress = 8;
+      player.gold = core::Decimal(1000);
+    });
+  }
+  ~PhotoAndMiniGamesFlowTest() override {
+    driver.reset();
+    framework::Framework::Options().resourceMode.reset();
+  }
+
+  void Start() {
+    driver.reset();
+    SingletonManager::Instance().DestroyAll();
+    framework::Framework::Options().resourceMode = framework::ResourceMode::Package;
+    ProgramOptions options;
+    options.dataDir = dataDir.Path();
+    options.size = {1080, 1920};
+    options.backendUrl = backend->Address();
+    driver = std::make_unique<driver::Driver>(std::move(options), 7);
+  }
+  /// The first run, in the language of the flag, up to the home screen; later runs go straight there.
+  void Home(const std::string& flag = "us") {
+    Start();
+    if (flag != "again") {
+      Ok("wait SelectLanguageForm");
+      Ok("tap SelectLanguageForm/MainUI/Languagepoint/" + flag);
+      Ok("tap SelectLanguageForm/MainUI/ok");
+      Ok("wait PrivacyPolicyForm");
+      Ok("tap PrivacyPolicyForm/content_bg/btn_next");
+    }
+    Ok("wait MainForm");
+    Ok("step 4");  // the first run's toast goes
+  }
+
+  Json Ok(const std::string& line) {
+    const auto answer = driver->Run(line);
+    EXPECT_TRUE(answer && (*answer)["ok"].AsBool()) << line << " answered " << (answer ? answer->Dump() : "");
+    return answer ? *answer : Json();
+  }
+  std::string Topmost() {
+    const Json state = Ok("state");
+    return state["forms"].Size() > 0 ? state["forms"][0].AsString() : std::string();
+  }
+  std::string Texts() { return Ok("texts").Dump(); }
+  void Shot(const std::string& name) {
+    const char* folder = std::getenv("GOLDLINK_SHOTS");
+    if (folder && *folder) Ok(fmt::format("shot {0}/{1}.png", folder, name));
+  }
+  core::Decimal Gold() { return data::DataUserInfoManager::Instance().User().GoldRewards.num; }
+  std::vector<Json> Sent(const char* path) {
+    std::vector<Json> params;
+    for (const auto& request : backend->Requests(path)) params.push_back(request.Params());
+    return params;
+  }
+
+  tests::TempDir dataDir;
+  tests::TempDir backendDir;
+  std::unique_ptr<backend::LocalBackend> backend;
+  std::unique_ptr<driver::Driver> driver;
+};
+
+TEST_F(PhotoAndMiniGamesFlowTest, StarsColourTheCardTheBackendHearsOfThemAndANewStartShowsTheSameProgress) {
+  Home("us");
+  Ok("tap MainForm/varStar");
+  Ok("wait PhotoColoringForm");
+  Ok("step 0.5");
+  EXPECT_THAT(Texts(), HasSubstr("80%"));
+  Shot("flow-coloring-en");
+  Ok("tap PhotoColoringForm/colour");
+  Ok("step 0.5");
+  EXPECT_THAT(Texts(), HasSubstr("90%"));
+  Ok("tap PhotoColoringForm/colour");
+  Ok("wait PhotoRewardForm");
+  Ok("step 1");
+  Shot("flow-photo-reward-en");
+  ASSERT_EQ(Sent(kCards).size(), 1u);
+  EXPECT_EQ(Sent(kCards)[0]["card_id"].AsInt(), 1);
+  EXPECT_EQ(Sent(kCards)[0]["consume_star_count"].AsInt(), -2);
+  EXPECT_EQ(backend->GetPlayer().stars, 10);
+  EXPECT_EQ(backend->GetPlayer().card, 2);
+  EXPECT_EQ(backend->GetPlayer().cardProgress, 0);
+  Ok("tap PhotoRewardForm/claim");
+  Ok("step 0.5");
+  EXPECT_EQ(Topmost(), "MainForm");
+
+  // Three more stars on card 2, then the back key: the stars are reported all the same.
+  Ok("tap MainForm/varStar");
+  Ok("wait PhotoColoringForm");
+  Ok("step 0.5");
+  for (int tap = 0; tap < 3; ++tap) Ok("tap PhotoColoringForm/colour");
+  Ok("back");
+  Ok("step 0.5");
+  EXPECT_EQ(Topmost(), "MainForm");
+  ASSERT_EQ(Sent(kCards).size(), 2u);
+  EXPECT_EQ(Sent(kCards)[1]["consume_star_count"].AsInt(), -3);
+  EXPECT_EQ(backend->GetPlayer().stars, 7);
+  EXPECT_EQ(backend->GetPlayer().cardProgress, 3);
+  EXPECT_EQ(game::GameManager::Instance().starNum, 7);
+  EXPECT_THAT(Texts(), HasSubstr("\"7\""));  // the home screen's star count
+
+  // The album shows card 1 in colour and card 2 grey.
+  Ok("tap MainForm/varPicture");
+  Ok("wait PhotoForm");
+  Ok("step 0.5");
+  Shot("flow-album-en");
+  EXPECT_THAT(Texts(), HasSubstr("1/8"));
+  Ok("tap PhotoForm/right");
+  Ok("step 0.5");
+  EXPECT_THAT(Texts(), HasSubstr("Win stars in levels"));
+  Ok("tap PhotoForm/back");
+  Ok("step 0.5");
+
+  Home("again");
+  const data::CardInfo& card = *data::DataActivityInfoManager::Instance().m_cardInfo;
+  EXPECT_EQ(card.card_id, 2);
+  EXPECT_EQ(card.card_progress, 3);
+  EXPECT_EQ(game::GameManager::Instance().starNum, 7);
+}
+
+TEST_F(PhotoAndMiniGamesFlowTest, WithoutStarsTheColourButtonSpendsNothing) {
+  backend->PresetNewPlayers([](backend::Player& player) {
+    player.guidesDone = {backend::kFirstLevelGuide, backend::kWithdrawGuide};
+    player.stars = 0;
+  });
+  Home("br");
+  Ok("tap MainForm/varStar");
+  Ok("wait PhotoColoringForm");
+  Ok("step 0.5");
+  Shot("flow-coloring-pt");
+  Ok("tap PhotoColoringForm/colour");
+  Ok("tap PhotoColoringForm/top/close");
+  Ok("step 0.5");
+  EXPECT_EQ(Topmost(), "MainForm");
+  EXPECT_TRUE(Sent(kCards).empty());
+  EXPECT_EQ(backend->GetPlayer().cardProgress, 0);
+}
+
+TEST_F(PhotoAndMiniGamesFlowTest, ThePageCountsTheTurnsDownAndEachFinishedTurnIsPaidOnClientAndBackend) {
+  Home("us");
+  Ok("tap MainForm/varH5");
+  Ok("wait WebViewForm");
+  Ok("step 0.5");
+  const std::string page = Texts();
+  EXPECT_THAT(page, HasSubstr("Reward 1 of 3"));
+  EXPECT_THAT(page, HasSubstr("+200"));
+  EXPECT_THAT(page, HasSubstr("1:00"));
+  Shot("flow-webview-en");
+
+  Ok("step 60");
+  ASSERT_EQ(Sent(kAward).size(), 1u);
+  EXPECT_EQ(Sent(kAward)[0]["reward_count"].AsInt(), 1);
+  EXPECT_EQ(Gold(), core::Decimal(1200));
+  EXPECT_EQ(backend->GetPlayer().gold, core::Decimal(1200));
+  EXPECT_EQ(activities::WebViewController::Instance().remaining_reward_count(), 2);
+  EXPECT_THAT(Texts(), HasSubstr("+300"));
+
+  Ok("step 10");
+  Ok("back");
+  Ok("step 0.5");
+  EXPECT_EQ(Topmost(), "MainForm");
+  ASSERT_EQ(Sent(kTime).size(), 1u);
+  EXPECT_NEAR(Sent(kTime)[0]["webview_time"].AsInt(), 70, 1);
+  EXPECT_EQ(backend->GetPlayer().today.miniGameSeconds, Sent(kTime)[0]["webview_time"].AsInt());
+
+  // Opened again, the page starts from the second turn.
+  Ok("tap MainForm/varH5");
+  Ok("wait WebViewForm");
+  Ok("step 0.5");
+  EXPECT_THAT(Texts(), HasSubstr("Reward 1 of 2"));
+  Ok("tap WebViewForm/top/back");
+  Ok("step 0.5");
+  EXPECT_EQ(Topmost(), "MainForm");
+}
+
+TEST_F(PhotoAndMiniGamesFlowTest, ARefusedClaimPaysNothingAndAnAcceptedClaimThatANewerOneOvertookIsPaidOnce) {
+  // Turns of five seconds, so that a held reply is still awaited when the next turn is done.
+  backend = std::make_unique<backend::LocalBackend>(backend::Options{
+      .dataDir = backendDir.Path(), .economy = Json::Parse(R"({"miniGames": {"minigame_config_list": [
+        {"reward_count": 1, "reward_gold": {"id": 10001, "num": 200, "type": 1}, "turn_around_time": 5},
+        {"reward_count": 2, "reward_gold": {"id": 10001, "num": 300, "type": 1}, "turn_around_time": 5},
+        {"reward_count": 3, "reward_gold": {"id": 10001, "num": 500, "type": 1}, "turn_around_time": 5}]}})")});
+  backend->PresetNewPlayers([](backend::Player& player) {
+    player.guidesDone = {backend::kFirstLevelGuide, backend::kWithdrawGuide};
+    player.gold = core::Decimal(1000);
+  });
+  Home("br");
+  Ok("tap MainForm/varH5");
+  Ok("wait WebViewForm");
+  Ok("step 0.5");
+  EXPECT_THAT(Texts(), HasSubstr("Prêmio 1 de 3"));
+  Shot("flow-webview-pt");
+  backend->Refuse(kAward, 409, "Not yet.", 1);
+  Ok("step 5");
+  ASSERT_EQ(Sent(kAward).size(), 1u);
+  EXPECT_EQ(Gold(), core::Decimal(1000));
+  EXPECT_EQ(backend->GetPlayer().gold, core::Decimal(1000));
+  EXPECT_EQ(activities::WebViewController::Instance().remaining_reward_count(), 3);
+
+  // The next turn claims turn 1 again, and the backend pays it, but its reply is held back until a newer
+  // claim of turn 1 has been refused.
+  backend->Hold(kAward, 1);
+  Ok("step 5");
+  ASSERT_EQ(Sent(kAward).size(), 2u);
+  EXPECT_EQ(backend->GetPlayer().gold, core::Decimal(1200));
+  Ok("step 5");
+  ASSERT_EQ(Sent(kAward).size(), 3u);
+  EXPECT_EQ(Sent(kAward)[2]["reward_count"].AsInt(), 1);
+  EXPECT_EQ(Gold(), core::Decimal(1000));
+  backend->ReleaseHeld();
+  Ok("step 1");
+  EXPECT_EQ(Gold(), core::Decimal(1200));
+  EXPECT_EQ(backend->GetPlayer().gold, core::Decimal(1200));
+  EXPECT_EQ(activities::WebViewController::Instance().remaining_reward_count(), 2);
+  Ok("step 2");
+  EXPECT_EQ(Gold(), core::Decimal(1200));
+  EXPECT_THAT(Texts(), HasSubstr("Volte amanhã"));  // the page's queue is done
+}
+
+}  // namespace
+}  // namespace app

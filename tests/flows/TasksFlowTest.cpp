@@ -1,0 +1,305 @@
+// The Task and Invite tabs as the player meets them against the local backend: stars that fly into a chest
+// and a chest that credits what the backend then grants, a refused collection that lets the player leave,
+// the day change, and an invitation code that a friend binds while the tab is open.
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "activities/invite/InviteManager.h"
+#include "activities/tasks/TaskForm.h"
+#include "activities/tasks/TaskManager.h"
+#include "app/SingletonManager.h"
+#include "app/UGF.h"
+#include "backend/LocalBackend.h"
+#include "core/Clock.h"
+#include "core/Json.h"
+#include "data/DataUserInfoManager.h"
+#include "framework/Framework.h"
+#include "tests/support/TempDir.h"
+#include "tools/driver/Driver.h"
+#include "ui/UIExtension.h"
+
+namespace app {
+namespace {
+
+using core::Json;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+constexpr const char* kTaskInfo = "task/daily_task_info";
+constexpr const char* kTaskAward = "task/daily_task_award";
+constexpr const char* kBoxAward = "task/daily_box_award";
+
+class TasksFlowTest : public ::testing::Test {
+ protected:
+  TasksFlowTest() {
+    backend = std::make_unique<backend::LocalBackend>(
+        backend::Options{.dataDir = backendDir.Path(), .clock = &backendClock});
+    backend->PresetNewPlayers([](backend::Player& player) {
+      player.guidesDone = {backend::kFirstLevelGuide, backend::kWithdrawGuide};
+      player.level = 2;
+      player.gold = core::Decimal(1000);
+    });
+  }
+  ~TasksFlowTest() override {
+    driver.reset();
+    framework::Framework::Options().resourceMode.reset();
+  }
+
+  void Start() {
+    driver.reset();
+    SingletonManager::Instance().DestroyAll();
+    framework::Framework::Options().resourceMode = framework::ResourceMode::Package;
+    ProgramOptions options;
+    options.dataDir = dataDir.Path();
+    options.size = {1080, 1920};
+    options.backendUrl = backend->Address();
+    driver = std::make_unique<driver::Driver>(std::move(options), 7);
+  }
+
+  Json Ok(const std::string& line) {
+    const auto answer = driver->Run(line);
+    EXPECT_TRUE(answer && (*answer)["ok"].AsBool()) << line << " answered " << (answer ? answer->Dump() : "");
+    return answer ? *answer : Json();
+  }
+  std::string Topmost() {
+    const Json state = Ok("state");
+    return state["forms"].Size() > 0 ? state["forms"][0].AsString() : std::string();
+  }
+  bool IsOpen(const std::string& form) {
+    const Json state = Ok("state");
+    for (const Json& open : state["forms"].Items()) {
+      if (open.AsString() == form) return true;
+    }
+    return false;
+  }
+  std::string Texts() { return Ok("texts").Dump(); }
+  void Shot(const std::string& name) {
+    const char* folder = std::getenv("GOLDLINK_SHOTS");
+    if (folder && *folder) Ok(fmt::format("shot {0}/{1}.png", folder, name));
+  }
+
+  void FirstRunHome(const std::string& flag) {
+    Start();
+    Ok("wait SelectLanguageForm");
+    Ok("tap SelectLanguageForm/MainUI/Languagepoint/" + flag);
+    Ok("tap SelectLanguageForm/MainUI/ok");
+    Ok("wait PrivacyPolicyForm");
+    Ok("tap PrivacyPolicyForm/content_bg/btn_next");
+    Ok("wait MainForm");
+    Ok("step 1");
+  }
+
+  /// Opens the Task tab and lets its first fill and update run.
+  void OpenTasks() {
+    Ok("tap MainForm/varTask_btn");
+    Ok("wait TaskForm");
+    Ok("step 1");
+  }
+
+  activities::TaskForm* Tasks() {
+    return dynamic_cast<activities::TaskForm*>(ui::UIExtension::GetUIForm(UGF::UI(), ui::UIFormId::TaskForm));
+  }
+  core::Decimal Gold() { return data::DataUserInfoManager::Instance().User().GoldRewards.num; }
+
+  tests::TempDir dataDir;
+  tests::TempDir backendDir;
+  /// The backend's time stands still unless a test moves it.
+  core::SteppedClock backendClock;
+  std::unique_ptr<backend::LocalBackend> backend;
+  std::unique_ptr<driver::Driver> driver;
+};
+
+TEST_F(TasksFlowTest, FinishedTasksFillTheBarAndAChestCreditsWhatTheBackendGrants) {
+  FirstRunHome("us");
+  backend->EditPlayer([](backend::Player& player) {
+    player.today.levelsCleared = 2;
+    player.today.propsUsed = 1;
+  });
+  OpenTasks();
+  ASSERT_NE(Tasks(), nullptr);
+  EXPECT_TRUE(Tasks()->showAnim) << "the stars of two finished tasks are in the air";
+  ASSERT_EQ(backend->Requests(kTaskAward).size(), 1u);
+
+  // While they fly the tab cannot be left, by the tabs or the back key.
+  Ok("tap MainForm/varHome_btn");
+  Ok("back");
+  Ok("step 0.5");
+  EXPECT_EQ(Topmost(), "TaskForm");
+  Ok("step 3");
+  ASSERT_NE(Tasks(), nullptr);
+  EXPECT_FALSE(Tasks()->showAnim);
+  EXPECT_EQ(backend->GetPlayer().today.taskStars, 20);
+  const std::string shown = Texts();
+  EXPECT_THAT(shown, HasSubstr("Clear 2 levels"));
+  EXPECT_THAT(shown, HasSubstr("Spin the wheel 1 time(s)"));
+  Shot("tasks-en");
+
+  // The first chest credits at once, as the backend then does.
+  const core::Decimal before = Gold();
+  Ok("tap TaskForm/UI/top/gift_1");
+  Ok("wait TaskRewardPopupForm");
+  EXPECT_EQ(Gold(), before + core::Decimal(100));
+  Ok("step 0.7");
+  Shot("task-chest-en");
+  Ok("step 3");
+  EXPECT_FALSE(IsOpen("TaskRewardPopupForm")) << "the popup closes by itself";
+  ASSERT_EQ(backend->Requests(kBoxAward).size(), 1u);
+  EXPECT_EQ(backend->GetPlayer().gold, Gold());
+
+  // The third chest needs 30 stars: a tap shows what it holds and opens nothing.
+  Ok("tap TaskForm/UI/top/gift_3");
+  Ok("step 0.3");
+  EXPECT_THAT(Texts(), HasSubstr("x500"));
+  EXPECT_FALSE(IsOpen("TaskRewardPopupForm"));
+  Ok("step 1.2");
+  EXPECT_THAT(Texts(), Not(HasSubstr("x500")));
+  EXPECT_EQ(backend->Requests(kBoxAward).size(), 1u);
+
+  Ok("back");
+  Ok("step 0.5");
+  EXPECT_FALSE(IsOpen("TaskForm"));
+  EXPECT_EQ(ui::UIExtension::currentClickFormID, 0);
+}
+
+TEST_F(TasksFlowTest, ARefusedCollectionLetsThePlayerLeaveTheTab) {
+  FirstRunHome("us");
+  backend->EditPlayer([](backend::Player& player) { player.today.spins = 1; });
+  backend->Refuse(kTaskAward, 5001, "Try again later.", 1);
+  OpenTasks();
+  Ok("step 1");
+  ASSERT_NE(Tasks(), nullptr);
+  EXPECT_FALSE(Tasks()->showAnim);
+  EXPECT_EQ(backend->GetPlayer().today.taskStars, 0);
+  Ok("tap MainForm/varHome_btn");
+  Ok("step 0.5");
+  EXPECT_FALSE(IsOpen("TaskForm"));
+
+  // The next visit collects them.
+  OpenTasks();
+  Ok("step 4");
+  EXPECT_EQ(backend->GetPlayer().today.taskStars, 5);
+}
+
+TEST_F(TasksFlowTest, ARefusedAnswerKeepsThePreviousOneAndTheDayChangeStartsTheTasksAgain) {
+  FirstRunHome("br");
+  backend->EditPlayer([](backend::Player& player) { player.today.levelsCleared = 1; });
+  OpenTasks();
+  Ok("step 1");
+  EXPECT_THAT(Texts(), HasSubstr("Conclua 2 fases"));
+  Shot("tasks-pt");
+  Ok("tap TaskForm/UI/top/gift_2");
+  Ok("step 0.3");
+  Shot("task-tip-pt");
+
+  // A refused answer is toasted and leaves the previous one in force.
+  Ok("tap MainForm/varHome_btn");
+  backend->Refuse(kTaskInfo, 5002, "Servidor ocupado.", 1);
+  OpenTasks();
+  EXPECT_THAT(Texts(), HasSubstr("Servidor ocupado."));
+  auto& manager = activities::TaskManager::Instance();
+  ASSERT_TRUE(manager.LatestData());
+  EXPECT_EQ(manager.LatestData()->task_list.size(), 4u);
+  EXPECT_EQ(manager.LatestData()->task_list[0].current_progress, 1);
+  Ok("step 3");
+  Ok("tap MainForm/varHome_btn");
+
+  // Three seconds before midnight the countdown runs out and the new day's tasks come in.
+  backend->EditPlayer([](backend::Player& player) { player.today.levelsCleared = 2; });
+  backend->SetSecondsLeftToday(3);
+  OpenTasks();
+  backendClock.Advance(5);
+  Ok("step 4");
+  Ok("step 1");
+  const auto* latest = manager.LatestData();
+  ASSERT_TRUE(latest);
+  ASSERT_EQ(latest->task_list.size(), 4u);
+  for (const auto& task : latest->task_list) EXPECT_EQ(task.current_progress, 0) << task.task_id;
+  EXPECT_GT(latest->remaining_time, 80000);
+  EXPECT_EQ(backend->GetPlayer().today.levelsCleared, 0);
+}
+
+TEST_F(TasksFlowTest, AFriendWhoBindsTheCodeRaisesTheHeartsOnTheOpenTab) {
+  FirstRunHome("us");
+  Ok("tap MainForm/varInvite_btn");
+  Ok("wait InviteForm");
+  Ok("step 1");
+  const std::string code = data::DataUserInfoManager::Instance().User().InviteCode;
+  EXPECT_THAT(Texts(), HasSubstr("My code: " + code));
+  Shot("invite-en");
+
+  backend->AddFriend();
+  Ok("step 1");
+  EXPECT_EQ(data::DataUserInfoManager::Instance().User().InviteWithdrawAmount->num, core::Decimal(1));
+  EXPECT_THAT(Texts(), HasSubstr(R"("text":"1",)"));
+
+  Ok("tap InviteForm/varBtn_copy");
+  Ok("step 0.2");
+  EXPECT_THAT(Texts(), HasSubstr("Code copied"));
+
+  Ok("tap InviteForm/varHelpBtn");
+  Ok("wait InviteRuleForm");
+  Ok("step 0.5");
+  Shot("invite-rules-en");
+  Ok("tap InviteRuleForm/varBtn_back");
+  Ok("step 0.5");
+  EXPECT_FALSE(IsOpen("InviteRuleForm"));
+
+  // Nothing in the game opens the income on the way; its manager can.
+  activities::InviteManager::Instance().OpenOnTheWayForm();
+  Ok("wait OnTheWayForm");
+  Ok("step 1");
+  EXPECT_THAT(Texts(), HasSubstr("when your friend clears 3 levels"));
+  Shot("invite-on-the-way-en");
+  Ok("tap OnTheWayForm/varBtn_back");
+  Ok("step 0.5");
+  EXPECT_FALSE(IsOpen("OnTheWayForm"));
+
+  Ok("step 3");  // the toast goes
+  Ok("back");
+  Ok("step 0.5");
+  EXPECT_FALSE(IsOpen("InviteForm"));
+  EXPECT_EQ(ui::UIExtension::currentClickFormID, 0);
+}
+
+TEST_F(TasksFlowTest, ARefusedInvitationAnswerKeepsTheTabOnItsDashes) {
+  FirstRunHome("br");
+  backend->Refuse("invite/user_info", 5003, "Tente mais tarde.", 1);
+  Ok("tap MainForm/varInvite_btn");
+  Ok("wait InviteForm");
+  Ok("step 1");
+  const std::string shown = Texts();
+  EXPECT_THAT(shown, HasSubstr("Tente mais tarde."));
+  EXPECT_THAT(shown, Not(HasSubstr("Meu código")));
+  Ok("tap InviteForm/varBtn_copy");
+  Ok("step 0.2");
+  EXPECT_THAT(Texts(), Not(HasSubstr("Código copiado")));
+
+  // The next opening shows the hearts.
+  Ok("step 3");
+  Ok("tap MainForm/varHome_btn");
+  Ok("tap MainForm/varInvite_btn");
+  Ok("wait InviteForm");
+  Ok("step 1");
+  EXPECT_THAT(Texts(), HasSubstr("Meu código"));
+  Shot("invite-pt");
+  Ok("tap InviteForm/varHelpBtn");
+  Ok("wait InviteRuleForm");
+  Ok("step 0.5");
+  Shot("invite-rules-pt");
+  Ok("back");
+  backend->AddFriend();
+  Ok("step 0.5");
+  activities::InviteManager::Instance().OpenOnTheWayForm();
+  Ok("wait OnTheWayForm");
+  Ok("step 1");
+  Shot("invite-on-the-way-pt");
+}
+
+}  // namespace
+}  // namespace app
