@@ -177,6 +177,10 @@ void PhotoColoringForm::ClickColoring() {
       .SetEase(engine::Ease::Linear);
   PlaceLine();
   PlayUISound(kColourSound);
+  // The picture gives a little under the brush, as paper does.
+  engine::SceneObject& picture = *varLight_image->Object().Parent();
+  engine::KillTweensOf(picture, /*complete=*/true);
+  engine::PunchScale(picture, {kPunch, kPunch}, kPunchSeconds, 6);
 
   if (card.card_progress >= Needed(card, photoIndex)) {
     const engine::SpriteRef picture = varLight_image->GetSprite();

@@ -93,6 +93,7 @@ class LevelScreenTest : public app::GameSceneTest {
     manager.resurrection_time = 30;
     manager.weakGuideTipsTime = 5;
     manager.ad_prop = 2;
+    manager.interstitialAdsStartLevel = 1000;  // the interstitials are a story of their own
   }
 
   ~LevelScreenTest() override {
