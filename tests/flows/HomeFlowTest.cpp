@@ -250,7 +250,7 @@ TEST_F(HomeFlowTest, EveryEntryLeadsToItsActivityOrSaysThatItIsComing) {
   };
   for (const Entry& entry : {Entry{"varTurntable", ""}, Entry{"varPicture", "PhotoForm"},
                              Entry{"varStar", "PhotoColoringForm"}, Entry{"varSet", "SettingForm"},
-                             Entry{"varWithdraw", ""}, Entry{"varH5", ""}, Entry{"varInvite_btn", ""}}) {
+                             Entry{"varWithdraw", ""}, Entry{"varH5", "WebViewForm"}, Entry{"varInvite_btn", ""}}) {
     Ok(std::string("tap MainForm/") + entry.button);
     if (*entry.form) {
       Ok(std::string("wait ") + entry.form);
