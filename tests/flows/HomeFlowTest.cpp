@@ -248,9 +248,10 @@ TEST_F(HomeFlowTest, EveryEntryLeadsToItsActivityOrSaysThatItIsComing) {
     const char* button;
     const char* form;  ///< Empty: the feature is still to come.
   };
-  for (const Entry& entry : {Entry{"varTurntable", ""}, Entry{"varPicture", "PhotoForm"},
-                             Entry{"varStar", "PhotoColoringForm"}, Entry{"varSet", "SettingForm"},
-                             Entry{"varWithdraw", ""}, Entry{"varH5", "WebViewForm"}, Entry{"varInvite_btn", ""}}) {
+  for (const Entry& entry :
+       {Entry{"varTurntable", "TurntableForm"}, Entry{"varPicture", "PhotoForm"},
+        Entry{"varStar", "PhotoColoringForm"}, Entry{"varSet", "SettingForm"}, Entry{"varH5", "WebViewForm"},
+        Entry{"varTask_btn", "TaskForm"}, Entry{"varInvite_btn", "InviteForm"}, Entry{"varWithdraw", ""}}) {
     Ok(std::string("tap MainForm/") + entry.button);
     if (*entry.form) {
       Ok(std::string("wait ") + entry.form);
@@ -258,6 +259,7 @@ TEST_F(HomeFlowTest, EveryEntryLeadsToItsActivityOrSaysThatItIsComing) {
       Ok("back");
       Ok("step 1");
       EXPECT_EQ(Topmost(), "MainForm") << entry.button;
+      EXPECT_EQ(ui::UIExtension::currentClickFormID, 0) << entry.button;
     } else {
       Ok("step 0.3");
       EXPECT_THAT(Texts(), HasSubstr("Coming soon")) << entry.button;
@@ -288,7 +290,8 @@ TEST_F(HomeFlowTest, ALevelRewardTakenHomeIsCreditedOnceByTheCoinPopupAndTheRati
     Ok("step 0.3");
     const std::string shown = Texts();
     EXPECT_THAT(shown, HasSubstr("+ 50"));
-    EXPECT_THAT(shown, HasSubstr("1,000"));  // the popup's own label counts up only when the first coin lands
+    EXPECT_THAT(shown,
+                HasSubstr("1,000"));  // the popup's own label counts up only when the first coin lands
     Shot("coin-popup-" + flag);
     Ok("step 1.6");
     Shot("coin-fly-" + flag);
@@ -384,16 +387,25 @@ TEST_F(HomeFlowTest, TheBigRewardBarTheWheelBadgeAndTheColouringEntryFollowTheAc
   EXPECT_EQ(reward.At("bar/label").Get<engine::Text>().GetText(), "0/4");
   EXPECT_FALSE(reward.At("red").IsActiveSelf());
 
-  // The new day shows what the activities hold then; a wheel without spins has no badge.
+  // The badge shows the spins left, and none without spins.
   activities.m_TurntableInfo->UpdateWheelFrequency(3);
-  framework::Events().Fire(this, NotifyRefreshAcrossDays::Create(this));
-  Ok("step 0.1");
+  home->RefreshTurntableRed();
   EXPECT_TRUE(badge.IsActiveSelf());
   EXPECT_EQ(badge.At("num").Get<engine::Text>().GetText(), "3");
   Shot("home-activities-en");
   activities.m_TurntableInfo->UpdateWheelFrequency(0);
   home->RefreshTurntableRed();
   EXPECT_FALSE(badge.IsActiveSelf());
+
+  // The new day asks the wheel's figures again, and the badge follows the reply.
+  const std::size_t asked = backend->Requests("wheel/get_wheel_config").size();
+  framework::Events().Fire(this, NotifyRefreshAcrossDays::Create(this));
+  Ok("step 1");
+  EXPECT_EQ(backend->Requests("wheel/get_wheel_config").size(), asked + 1);
+  const int spins = activities.m_TurntableInfo->WheelFrequency;
+  EXPECT_GT(spins, 0);
+  EXPECT_TRUE(badge.IsActiveSelf());
+  EXPECT_EQ(badge.At("num").Get<engine::Text>().GetText(), std::to_string(spins));
 
   // Once every card is coloured, the colouring entry goes and Play takes the middle.
   data::CardInfo& card = *activities.m_cardInfo;

@@ -33,7 +33,6 @@
 #include "framework/ui/UIComponent.h"
 #include "tests/support/TempDir.h"
 #include "tools/driver/Driver.h"
-#include "ui/KitShowcase.h"
 #include "ui/UIExtension.h"
 
 namespace activities {
@@ -110,7 +109,8 @@ class RewardActivitiesFlowTest : public ::testing::TestWithParam<std::string> {
 
   /// The home screen's wheel button.
   void OpenWheel() {
-    TurntableFormManager::Instance().CheckOpenTurntableForm();
+    Ok("wait MainForm");
+    Ok("tap MainForm/varTurntable");
     Ok("wait TurntableForm");
     Ok("step 1");
     ASSERT_TRUE(Wheel() && Wheel()->CanClick());
@@ -205,19 +205,18 @@ TEST_P(RewardActivitiesFlowTest, AWheelClosedWhileItTurnsStillCreditsItsPrizeOnc
 
 TEST_P(RewardActivitiesFlowTest, TheBigRewardClaimsTheCellItStoppedOnAndRefusesBeforeTheWins) {
   Start(GetParam());
-  BigRewardManager& manager = BigRewardManager::Instance();
-  manager.BigPackInfoRequest({});
-  Ok("step 1");
-  manager.ShowBigRewardForm(true);
+  Ok("wait MainForm");
+  Ok("tap MainForm/varReward");
   Ok("step 1");
   EXPECT_EQ(ui::UIExtension::GetUIForm(UI(), ui::UIFormId::BigRewardForm), nullptr);
   EXPECT_THAT(Texts(), ::testing::HasSubstr(GetParam() == "us" ? "Win more levels" : "Vença mais fases"));
   Ok("step 4");
 
+  // Two levels won: the figures that a level's end asks for open it.
   backend->EditPlayer([](backend::Player& player) { player.today.wins = 2; });
-  manager.BigPackInfoRequest({});
+  BigRewardManager::Instance().BigPackInfoRequest({});
   Ok("step 1");
-  manager.ShowBigRewardForm(true);
+  Ok("tap MainForm/varReward");
   Ok("wait BigRewardForm");
   Ok("step 0.9");
   Shot("big_reward");
@@ -236,12 +235,8 @@ TEST_P(RewardActivitiesFlowTest, TheBigRewardClaimsTheCellItStoppedOnAndRefusesB
 
 TEST_P(RewardActivitiesFlowTest, TheBalloonDriftsInAndPaysWhatItShows) {
   Start(GetParam());
-  // Until the home screen is in the build, the forms' root stands in for it, with the kit's demo put away.
-  if (auto* demo = driver->GetProgram().GetEngine().GetWorld().FindFirst<ui::KitShowcase>()) {
-    demo->Object().SetActive(false);
-  }
+  Ok("wait MainForm");
   BalloonManager& manager = BalloonManager::Instance();
-  manager.ShowBalloon(UI().InstanceRoot());
   BalloonActivity* balloon = nullptr;
   for (int i = 0; i < 40 && !balloon; ++i) {
     Ok("step 1");

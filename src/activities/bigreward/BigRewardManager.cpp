@@ -19,15 +19,13 @@
 #include "framework/event/EventComponent.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/ui/UIComponent.h"
+#include "game/GameForm.h"
 #include "net/InternalWebRequestEvents.h"
 #include "net/WebRequestExtension.h"
 #include "net/WebResponse.h"
 #include "services/AdMediationComponent.h"
 #include "ui/UIExtension.h"
-
-#if __has_include("ui/home/MainForm.h")
 #include "ui/home/MainForm.h"
-#endif
 
 namespace activities {
 namespace {
@@ -46,13 +44,14 @@ engine::Task<> Send(std::vector<std::any> args, BigRewardManager* owner, std::fu
   sent(serialId);
 }
 
-/// The home screen follows a claim.
-void RefreshHome() {
-#if __has_include("ui/home/MainForm.h")
+/// The home screen and the level screen follow a claim.
+void RefreshScreens() {
   if (auto* home = dynamic_cast<ui::MainForm*>(ui::UIExtension::GetUIForm(UI(), ui::UIFormId::MainForm))) {
     home->InitBigRewardUI();
   }
-#endif
+  if (auto* level = dynamic_cast<game::GameForm*>(ui::UIExtension::GetUIForm(UI(), ui::UIFormId::GameForm))) {
+    level->ClearBigReward();
+  }
 }
 
 }  // namespace
@@ -156,7 +155,7 @@ void BigRewardManager::OnRewardReply(const std::string& text) {
     if (form) {
       framework::Events().Fire(form, app::NotifyUpdateUserInfoEventArgs::Create(form));
       ui::UIExtension::CloseUIForm(UI(), *form);
-      RefreshHome();
+      RefreshScreens();
     }
   } else {
     if (reply && !reply->msg.empty()) app::Tools::ShowTipsPopupForm(reply->msg);

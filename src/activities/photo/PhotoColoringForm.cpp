@@ -240,9 +240,6 @@ void PhotoColoringForm::OnClose(bool isShutdown, const framework::UserData& user
   flyStars.clear();
   for (const auto& star : varStarall->Children()) flyStars.emplace_back(*star);
   UGuiForm::OnClose(isShutdown, userData);
-  if (!isShutdown && mainForm && mainForm->IsOpen()) {
-    if (auto* home = dynamic_cast<ui::MainForm*>(mainForm.Get())) home->RefreshMainUI(std::nullopt, false);
-  }
   if (!isShutdown && mainForm && mainForm->IsOpen()) mainForm->RefreshMainUI(std::nullopt, false);
   mainForm = {};
 }

@@ -6,10 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "activities/balloon/BalloonManager.h"
+#include "activities/bigreward/BigRewardManager.h"
 #include "activities/invite/InviteManager.h"
 #include "activities/tasks/TaskForm.h"
 #include "activities/tasks/TaskManager.h"
 #include "activities/webview/WebViewController.h"
+#include "activities/wheel/RefershTurntableInfoEventArgs.h"
+#include "activities/wheel/TurntableFormManager.h"
 #include "app/events/GlobalNotifyGoldUpdateEventArgs.h"
 #include "app/events/LanguageChangeCompleteEventArgs.h"
 #include "app/events/NotifyActivityBtnInitEventArgs.h"
@@ -59,19 +63,6 @@ data::UserInfos& Player() {
 }
 data::DataActivityInfoManager& Activities() {
   return data::DataActivityInfoManager::Instance();
-}
-
-/// Whether the game has the form's layout among its assets.
-bool HasLayout(int form) {
-  auto* tables = framework::Framework::Find<framework::DataTableComponent>();
-  const data::DRUIForm* row = tables ? tables->GetRow<data::DRUIForm>(form) : nullptr;
-  if (!row) return false;
-  try {
-    return engine::Engine::Current().GetAssets().LoadText(
-               data::AssetUtility::GetUIFormAsset(row->AssetName)) != nullptr;
-  } catch (const std::exception&) {
-    return false;
-  }
 }
 
 }  // namespace
@@ -135,14 +126,16 @@ void MainForm::OnOpen(const framework::UserData& userData) {
   Listen<app::GlobalNotifyGoldUpdateEventArgs>([this](const auto&) { OnGoldUpdate(); });
   Listen<app::LanguageChangeCompleteEventArgs>([this](const auto&) { RefreshMainUI(std::nullopt, false); });
   Listen<app::NotifyRefreshAcrossDays>([this](const auto&) { OnAcrossDays(); });
+  Listen<activities::RefershTurntableInfoEventArgs>([this](const auto&) { RefreshTurntableRed(); });
   Listen<net::InternalWebRequestSuccessEventArgs>(
       [this](const net::InternalWebRequestSuccessEventArgs& event) { OnEvaluateReply(event); });
 
   OnClickWhileOpen(*varPlay_btn, [this] { OpenOrSayComing(static_cast<int>(UIFormId::GameLoadingForm)); });
   OnClickWhileOpen(*varWithdraw, [this] { OnWithdraw(); });
-  // The activities' own managers open these; until each has landed, the button says it is coming.
-  OnClickWhileOpen(*varReward, [this] { SayComing(); });     // BigRewardManager::ShowBigRewardForm(true)
-  OnClickWhileOpen(*varTurntable, [this] { SayComing(); });  // TurntableFormManager::CheckOpenTurntableForm
+  OnClickWhileOpen(*varReward, [] { activities::BigRewardManager::Instance().ShowBigRewardForm(true); });
+  OnClickWhileOpen(*varTurntable,
+                   [] { activities::TurntableFormManager::Instance().CheckOpenTurntableForm(); });
+  Listen<activities::RefershTurntableInfoEventArgs>([this](const auto&) { RefreshTurntableRed(); });
   OnClickWhileOpen(*varH5, [] { activities::WebViewController::Instance().OpenWebViewForm(); });
   OnClickWhileOpen(*varPicture, [this] { OpenOrSayComing(static_cast<int>(UIFormId::PhotoForm)); });
   OnClickWhileOpen(*varStar, [this] { OpenOrSayComing(static_cast<int>(UIFormId::PhotoColoringForm)); });
@@ -155,14 +148,44 @@ void MainForm::OnOpen(const framework::UserData& userData) {
   GoHome();
   varGuideMask->SetActive(false);
   RefreshMainUI(std::nullopt, true);
+  activities::BalloonManager::Instance().ShowBalloon(Object());
+  RequestTurntableConfig();
   RefreshTurntableRed();
+  StartActivities();
   framework::Events().Fire(this, app::NotifyActivityBtnInitEventArgs::Create(varactivity_right_node));
+}
+
+void MainForm::StartActivities() {
+  activities::BalloonManager::Instance().ShowBalloon(Object());
+  activities::TurntableFormManager::Instance().RequestTurntableConfig(
+      [form = engine::Handle<MainForm>(*this)](bool, bool) {
+        if (form) form->RefreshTurntableRed();
+      });
+}
+
+void MainForm::RequestBigRewardFigures() {
+  activities::BigRewardManager::Instance().BigPackInfoRequest([form = engine::Handle<MainForm>(*this)] {
+    if (form) form->RefreshBigRewardBar();
+  });
 }
 
 void MainForm::OnClose(bool isShutdown, const framework::UserData& userData) {
   m_GuideStep.End();
   if (isGuideing) EndWithdrawGuide();
+  if (auto* balloons = activities::BalloonManager::GetInstance()) {
+    balloons->StopRountine();
+    balloons->UnSpawn();
+  }
   UGuiForm::OnClose(isShutdown, userData);
+  activities::BalloonManager& balloon = activities::BalloonManager::Instance();
+  balloon.StopRountine();
+  balloon.UnSpawn();
+}
+
+void MainForm::OnPause() {
+  UGuiForm::OnPause();
+  // The balloon stays still until the next day or the next opening.
+  activities::BalloonManager::Instance().StopRountine();
 }
 
 void MainForm::RefreshMainUI(const std::optional<data::RewardItem>& rewardItem, bool isOpen) {
@@ -181,7 +204,9 @@ void MainForm::RefreshMainUI(const std::optional<data::RewardItem>& rewardItem, 
   const game::GameManager& game = game::GameManager::Instance();
   varPlay_Level_text->SetText(core::Format(Localize("Main.LevelNum"), game.currentLevel));
   varStar_num->SetText(core::ToText(game.starNum, "N0"));
+  RequestBigPackInfo();
   RefreshBigRewardBar();
+  RequestBigRewardFigures();
   SetStarBtnActive();
 
   m_GuideStep.End();
@@ -279,11 +304,29 @@ void MainForm::RefreshTurntableRed() {
   }
 }
 
+void MainForm::RequestBigPackInfo() {
+  RefreshBigRewardBar();
+  activities::BigRewardManager::Instance().BigPackInfoRequest([form = engine::Handle<MainForm>(*this)] {
+    if (form && form->IsOpen()) form->RefreshBigRewardBar();
+  });
+}
+
+void MainForm::RequestTurntableConfig() {
+  activities::TurntableFormManager::Instance().RequestTurntableConfig(
+      [form = engine::Handle<MainForm>(*this)](bool /*success*/, bool /*isNewDay*/) {
+        if (form && form->IsOpen()) form->RefreshTurntableRed();
+      });
+}
+
 void MainForm::OnAcrossDays() {
   // The balloon, the big-reward figures, the wheel and the daily tasks start the new day from their
   // managers; what the home screen shows of them follows their replies.
-  RefreshBigRewardBar();
+  activities::BalloonManager::Instance().ShowBalloon(Object());
+  RequestBigPackInfo();
+  RequestTurntableConfig();
   RefreshTurntableRed();
+  StartActivities();
+  RequestBigRewardFigures();
   activities::TaskManager::Instance().TaskRequest();
 }
 
@@ -411,7 +454,7 @@ void MainForm::OnEvaluateReply(const net::InternalWebRequestSuccessEventArgs& ev
 }
 
 void MainForm::OpenOrSayComing(int form, framework::UserData userData) {
-  if (HasLayout(form)) {
+  if (UIExtension::HasUIFormLayout(form)) {
     UIExtension::OpenUIForm(Forms(), form, std::move(userData));
   } else {
     SayComing();
