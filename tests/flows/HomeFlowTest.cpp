@@ -290,8 +290,7 @@ TEST_F(HomeFlowTest, ALevelRewardTakenHomeIsCreditedOnceByTheCoinPopupAndTheRati
     Ok("step 0.3");
     const std::string shown = Texts();
     EXPECT_THAT(shown, HasSubstr("+ 50"));
-    EXPECT_THAT(shown,
-                HasSubstr("1,000"));  // the popup's own label counts up only when the first coin lands
+    EXPECT_THAT(shown, HasSubstr("1,000"));  // the popup's own label counts up only when the first coin lands
     Shot("coin-popup-" + flag);
     Ok("step 1.6");
     Shot("coin-fly-" + flag);
