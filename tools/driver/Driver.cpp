@@ -197,7 +197,9 @@ Json Driver::State() {
   for (const framework::FormLogic* form : OpenForms())
     forms.Items().emplace_back(core::TypeName(typeid(*form)));
   answer.Set("forms", std::move(forms));
-  answer.Set("gold", data::DataUserInfoManager::Instance().User().GoldRewards.num.ToString());
+  // Asking for the state creates nothing: the player data exists once the game has made it.
+  const data::UserInfos* user = data::DataUserInfoManager::FindUser();
+  answer.Set("gold", user ? user->GoldRewards.num.ToString() : "0");
   if (const game::GameManager* game = game::GameManager::GetInstance()) {
     answer.Set("level", game->currentLevel);
     answer.Set("stars", game->starNum);
