@@ -46,7 +46,9 @@ constexpr const char* kPraise = "user/praise";
 class HomeFlowTest : public ::testing::Test {
  protected:
   HomeFlowTest() {
-    backend = std::make_unique<backend::LocalBackend>(backend::Options{.dataDir = backendDir.Path()});
+    // No balloon drifts over the buttons that these tests tap.
+    backend = std::make_unique<backend::LocalBackend>(backend::Options{
+        .dataDir = backendDir.Path(), .economy = core::Json::Parse(R"({"balloon": {"perDay": 0}})")});
     backend->PresetNewPlayers([](backend::Player& player) {
       player.guidesDone = {backend::kFirstLevelGuide, backend::kWithdrawGuide};
       player.level = 6;
@@ -248,7 +250,7 @@ TEST_F(HomeFlowTest, EveryEntryLeadsToItsActivityOrSaysThatItIsComing) {
     const char* button;
     const char* form;  ///< Empty: the feature is still to come.
   };
-  for (const Entry& entry : {Entry{"varTurntable", ""}, Entry{"varPicture", "PhotoForm"},
+  for (const Entry& entry : {Entry{"varTurntable", "TurntableForm"}, Entry{"varPicture", "PhotoForm"},
                              Entry{"varStar", "PhotoColoringForm"}, Entry{"varSet", "SettingForm"},
                              Entry{"varWithdraw", ""}, Entry{"varH5", ""}, Entry{"varInvite_btn", ""}}) {
     Ok(std::string("tap MainForm/") + entry.button);
@@ -385,9 +387,10 @@ TEST_F(HomeFlowTest, TheBigRewardBarTheWheelBadgeAndTheColouringEntryFollowTheAc
   EXPECT_FALSE(reward.At("red").IsActiveSelf());
 
   // The new day shows what the activities hold then; a wheel without spins has no badge.
-  activities.m_TurntableInfo->UpdateWheelFrequency(3);
+  // The day change asks the backend for the wheel's figures again: 7 of its 10 spins are used.
+  backend->EditPlayer([](backend::Player& player) { player.today.spins = 7; });
   framework::Events().Fire(this, NotifyRefreshAcrossDays::Create(this));
-  Ok("step 0.1");
+  Ok("step 1");
   EXPECT_TRUE(badge.IsActiveSelf());
   EXPECT_EQ(badge.At("num").Get<engine::Text>().GetText(), "3");
   Shot("home-activities-en");

@@ -189,6 +189,11 @@ void MainForm::OnClose(bool isShutdown, const framework::UserData& userData) {
   UGuiForm::OnClose(isShutdown, userData);
 }
 
+void MainForm::OnPause() {
+  UGuiForm::OnPause();
+  if (auto* balloons = activities::BalloonManager::GetInstance()) balloons->StopRountine();
+}
+
 void MainForm::RefreshMainUI(const std::optional<data::RewardItem>& rewardItem, bool isOpen) {
   isGuideing = false;
   OnGoldUpdate();
