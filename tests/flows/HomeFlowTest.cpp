@@ -252,7 +252,7 @@ TEST_F(HomeFlowTest, EveryEntryLeadsToItsActivityOrSaysThatItIsComing) {
   };
   for (const Entry& entry : {Entry{"varTurntable", "TurntableForm"}, Entry{"varPicture", "PhotoForm"},
                              Entry{"varStar", "PhotoColoringForm"}, Entry{"varSet", "SettingForm"},
-                             Entry{"varWithdraw", ""}, Entry{"varH5", ""}, Entry{"varInvite_btn", ""}}) {
+                             Entry{"varWithdraw", ""}, Entry{"varH5", "WebViewForm"}, Entry{"varInvite_btn", "InviteForm"}}) {
     Ok(std::string("tap MainForm/") + entry.button);
     if (*entry.form) {
       Ok(std::string("wait ") + entry.form);
