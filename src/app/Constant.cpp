@@ -1,16 +1,10 @@
 #include "app/Constant.h"
 
-#include <utility>
-
+#include "data/DataUserInfoManager.h"
 #include "engine/scene/World.h"
 
 namespace app {
 namespace {
-
-std::function<std::int64_t()>& UserIdSource() {
-  static std::function<std::int64_t()> source;
-  return source;
-}
 
 struct Keys {
   std::string deviceId;
@@ -22,8 +16,8 @@ struct Keys {
 
 const Keys& FormedKeys() {
   static const Keys keys = [] {
-    const std::function<std::int64_t()>& source = UserIdSource();
-    const std::string suffix = source ? std::to_string(source()) : std::string();
+    // The player's id as it is at the first use; 0 before the login.
+    const std::string suffix = std::to_string(data::DataUserInfoManager::CurrentUserId());
     return Keys{.deviceId = "DeviceID" + std::string(Constant::ProductName),
                 .privacyPolicy = "PrivacyPolicy" + suffix,
                 .interstitialAdsProgress = "InterstitialAdsProgress" + suffix,
@@ -53,10 +47,6 @@ const std::string& Constant::HeartRed() {
 
 const std::string& Constant::WebViewTimer() {
   return FormedKeys().webViewTimer;
-}
-
-void Constant::SetUserIdSource(std::function<std::int64_t()> source) {
-  UserIdSource() = std::move(source);
 }
 
 int Constant::Layer::DefaultLayerId() {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -69,10 +68,6 @@ class Constant {
   static const std::string& InterstitialAdsProgress();
   static const std::string& HeartRed();
   static const std::string& WebViewTimer();
-
-  /// Where the per-user keys take the user id from; the player data sets it when it is made. Without it the
-  /// keys have no suffix.
-  static void SetUserIdSource(std::function<std::int64_t()> source);
 
   /// The loader's priority of each kind of asset, higher first.
   struct AssetPriority {

@@ -11,7 +11,6 @@
 #include "app/procedure/ProcedureScoket.h"
 #include "app/procedure/ProcedureSelectLanguage.h"
 #include "core/Log.h"
-#include "data/DataUserInfoManager.h"
 #include "framework/procedure/ProcedureComponent.h"
 
 namespace app {
@@ -20,8 +19,6 @@ void GameHotfixEntry::Start() {
   UGF::BuiltinData().DestroyDialog();
   UGF::Procedure().DestroyMachine();
   core::Log::Info("The boot layer hands over to the game layer.");
-  // The player data tells the per-user keys where the user id comes from, before any of them is formed.
-  data::DataUserInfoManager::Instance();
   UGF::Procedure()
       .Initialize<ProcedurePreload, ProcedureLogin, ProcedureLoginAfterPreLoad, ProcedureChangeScene,
                   ProcedureMain, ProcedureScoket, ProcedureSelectLanguage, ProcedurePrivacyPolicy>();

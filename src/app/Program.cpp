@@ -40,6 +40,7 @@
 #include "framework/procedure/ProcedureComponent.h"
 #include "framework/sound/SoundComponent.h"
 #include "game/GameForms.h"
+#include "game/forms/LevelForms.h"
 #include "net/GameRequestContext.h"
 #include "net/WebRequestExtension.h"
 #include "net/WebRequestResponseStation.h"
@@ -97,6 +98,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   ui::RegisterCommonForms(registry);
   ui::RegisterOnboardingForms(registry);
   game::RegisterGameForms(registry);
+  game::RegisterLevelForms(registry);
   ui::RegisterHomeForms(registry);
   activities::RegisterRewardActivities(registry);
   activities::RegisterTaskForms(registry);

@@ -1,12 +1,6 @@
 #include "data/DataUserInfoManager.h"
 
-#include "app/Constant.h"
-
 namespace data {
-
-DataUserInfoManager::DataUserInfoManager() {
-  app::Constant::SetUserIdSource([]() -> std::int64_t { return CurrentUserId(); });
-}
 
 void DataUserInfoManager::OnLeave() {
   m_UserInfo.reset();

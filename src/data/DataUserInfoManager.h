@@ -31,8 +31,7 @@ class DataUserInfoManager final : public app::Singleton<DataUserInfoManager> {
 
  private:
   friend class app::Singleton<DataUserInfoManager>;
-  /// Tells the per-user keys where the player comes from.
-  DataUserInfoManager();
+  DataUserInfoManager() = default;
 };
 
 }  // namespace data

@@ -23,6 +23,7 @@
 #include "data/SoundExtension.h"
 #include "engine/Engine.h"
 #include "engine/assets/Assets.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/tween/Tweening.h"
@@ -129,6 +130,8 @@ void GameForm::InitUIProperties() {
 
 void GameForm::OnInit(const framework::UserData& userData) {
   UGuiForm::OnInit(userData);
+  // One finger plays: a second one could tap a tile of another pair in the same frame.
+  engine::Engine::Current().GetInput().SetMultiTouchEnabled(false);
   // The combo bar and the clock keep their balance on screens taller than 9:16.
   const engine::Vec2 screen = engine::Engine::Current().ScreenSize();
   const float aspect = screen.y > 0 ? screen.x / screen.y : 0.5625f;
@@ -593,7 +596,7 @@ void GameForm::Settle() {
   const auto open = [stars] {
     if (auto* ui = Ui()) ui::UIExtension::OpenUIForm(*ui, ui::UIFormId::GameSuccessForm, stars);
   };
-  if (manager.currentLevel >= manager.interstitialAdsStartLevel && manager.interstitialAdsStartLevel > 0) {
+  if (manager.currentLevel >= manager.interstitialAdsStartLevel) {
     services::InterstitialAdsManager& ads = services::InterstitialAdsManager::Instance();
     ads.AddProgress(services::InterstitialAdsNodeType::AfterLevelSettlement);
     ads.CheckAndShowInterstitialAds(open);

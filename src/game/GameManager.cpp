@@ -31,6 +31,7 @@
 #include "game/rules/Slides.h"
 #include "net/InternalWebRequestEvents.h"
 #include "net/WebRequestExtension.h"
+#include "services/InterstitialAdsManager.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
 
@@ -131,8 +132,18 @@ void GameManager::DoDispel(BoxItem& item, bool all) {
     curretnBoxItem = {};
     gameState = EGameState::win;
     ForgetBoard();
-    auto* ui = framework::Framework::Find<framework::UIComponent>();
-    if (ui) ui::UIExtension::OpenUIForm(*ui, ui::UIFormId::GameSuccessForm, starNum);
+    const int stars = starNum;
+    const auto open = [stars] {
+      if (auto* ui = framework::Framework::Find<framework::UIComponent>())
+        ui::UIExtension::OpenUIForm(*ui, ui::UIFormId::GameSuccessForm, stars);
+    };
+    if (currentLevel >= interstitialAdsStartLevel) {
+      services::InterstitialAdsManager& ads = services::InterstitialAdsManager::Instance();
+      ads.AddProgress(services::InterstitialAdsNodeType::AfterLevelSettlement);
+      ads.CheckAndShowInterstitialAds(open);
+    } else {
+      open();
+    }
     return;
   }
 

@@ -1,6 +1,7 @@
 #include "ui/UIExtension.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "data/AssetUtility.h"
 #include "data/DRUIForm.h"
 #include "engine/Engine.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/Sprite.h"
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
@@ -71,6 +73,18 @@ bool UIExtension::HasUIForm(framework::UIComponent& uiComponent, UIFormId uiForm
 
 bool UIExtension::HasUIForm(framework::UIComponent& uiComponent, int uiFormId, std::string_view uiGroupName) {
   return FindOpenForm(uiComponent, uiFormId, uiGroupName) != nullptr;
+}
+
+bool UIExtension::HasUIFormLayout(int uiFormId) {
+  auto* tables = framework::Framework::Find<framework::DataTableComponent>();
+  const data::DRUIForm* row = tables ? tables->GetRow<data::DRUIForm>(uiFormId) : nullptr;
+  if (!row) return false;
+  try {
+    return engine::Engine::Current().GetAssets().LoadText(
+               data::AssetUtility::GetUIFormAsset(row->AssetName)) != nullptr;
+  } catch (const std::exception&) {
+    return false;
+  }
 }
 
 UGuiForm* UIExtension::GetUIForm(framework::UIComponent& uiComponent, UIFormId uiFormId,

@@ -49,6 +49,10 @@ class UIExtension {
                         std::string_view uiGroupName = {});
   static bool HasUIForm(framework::UIComponent& uiComponent, int uiFormId, std::string_view uiGroupName = {});
 
+  /// Whether the form's row names a layout that the game's assets hold; the game's later screens bring
+  /// theirs, and a screen offers a way there only once it can open.
+  static bool HasUIFormLayout(int uiFormId);
+
   /// The first open form of that row, or null.
   static UGuiForm* GetUIForm(framework::UIComponent& uiComponent, UIFormId uiFormId,
                              std::string_view uiGroupName = {});

@@ -2,20 +2,20 @@
 
 #include "app/Constant.h"
 #include "data/AssetUtility.h"
+#include "data/DataUserInfoManager.h"
 
 namespace app {
 namespace {
 
 TEST(Constant, PerUserKeysKeepTheUserIdOfTheirFirstUse) {
-  std::int64_t userId = 0;
-  Constant::SetUserIdSource([&] { return userId; });
+  data::UserInfos& player = data::DataUserInfoManager::Instance().User();
   EXPECT_EQ(Constant::PrivacyPolicy(), "PrivacyPolicy0");
-  userId = 4711;  // a login reply after the first use changes nothing
+  player.UserID = 4711;  // a login reply after the first use changes nothing
   EXPECT_EQ(Constant::InterstitialAdsProgress(), "InterstitialAdsProgress0");
   EXPECT_EQ(Constant::HeartRed(), "HeartRed0");
   EXPECT_EQ(Constant::WebViewTimer(), "WebViewTimer0");
   EXPECT_EQ(Constant::DeviceIDKey(), "DeviceIDGoldlink");
-  Constant::SetUserIdSource({});
+  data::DataUserInfoManager::Instance().Destroy();
 }
 
 TEST(AssetUtility, PathsBeginInTheGamesFolder) {

@@ -52,7 +52,9 @@ class DriverTest : public ::testing::Test {
   /// demo laid beside the running game.
   DriverTest() {
     driver.Run(kStartUp);
-    framework::Framework::Get<framework::UIComponent>().CloseAllLoadedForms();
+    auto& forms = framework::Framework::Get<framework::UIComponent>();
+    forms.CloseAllLoadingForms();
+    forms.CloseAllLoadedForms();
     driver.GetProgram().GetEngine().GetTemplates().Load(std::string(ui::KitShowcase::kScene))->Instantiate();
     driver.Run("step 0.1");
   }
@@ -128,6 +130,8 @@ TEST_F(DriverTest, AFaultyCommandFailsWithAMessageAndTheNextOneRunsAsUsual) {
       {"drag 10 10 -5 10", "-5 10 lies outside the screen"},
       {"wait SettingForm 0.1", "SettingForm did not open within 0.1 seconds"},
       {"type hello", "nothing takes typed text"},
+      {"solve 1 2", "usage: solve [PAIRS]"},
+      {"solve many", "PAIRS must be a whole number"},
       {"ad sometimes", "none of reward, close, fail, none and player"},
   };
   for (const auto& [line, message] : cases) EXPECT_THAT(Error(line), HasSubstr(message)) << line;

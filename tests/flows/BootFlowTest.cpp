@@ -357,9 +357,9 @@ TEST_F(BootFlowTest, FourTransportFailuresShowTheRetryFormAndTwoSoftRestartsInAR
   EXPECT_THAT(destroyed, testing::ElementsAre("Destroying singleton instance: SingletonManager",
                                               "Destroying singleton instance: RestartSystem",
                                               "Destroying singleton instance: DataUserInfoManager"));
-  // The new run has the manager and the player data that the hand-over made; the first run waits for its
-  // language.
-  EXPECT_EQ(SingletonManager::Instance().Count(), 2u);
+  // The new run has only the manager: the first run waits for its language, and nothing has asked for
+  // the player data yet.
+  EXPECT_EQ(SingletonManager::Instance().Count(), 1u);
 }
 
 TEST_F(BootFlowTest, AChangedPackIsDownloadedAndTheGameUsesIt) {

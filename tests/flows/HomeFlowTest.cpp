@@ -250,9 +250,10 @@ TEST_F(HomeFlowTest, EveryEntryLeadsToItsActivityOrSaysThatItIsComing) {
     const char* button;
     const char* form;  ///< Empty: the feature is still to come.
   };
-  for (const Entry& entry : {Entry{"varTurntable", "TurntableForm"}, Entry{"varPicture", "PhotoForm"},
-                             Entry{"varStar", "PhotoColoringForm"}, Entry{"varSet", "SettingForm"},
-                             Entry{"varWithdraw", ""}, Entry{"varH5", "WebViewForm"}, Entry{"varInvite_btn", "InviteForm"}}) {
+  for (const Entry& entry :
+       {Entry{"varTurntable", "TurntableForm"}, Entry{"varPicture", "PhotoForm"},
+        Entry{"varStar", "PhotoColoringForm"}, Entry{"varSet", "SettingForm"}, Entry{"varH5", "WebViewForm"},
+        Entry{"varTask_btn", "TaskForm"}, Entry{"varInvite_btn", "InviteForm"}, Entry{"varWithdraw", ""}}) {
     Ok(std::string("tap MainForm/") + entry.button);
     if (*entry.form) {
       Ok(std::string("wait ") + entry.form);
@@ -260,6 +261,7 @@ TEST_F(HomeFlowTest, EveryEntryLeadsToItsActivityOrSaysThatItIsComing) {
       Ok("back");
       Ok("step 1");
       EXPECT_EQ(Topmost(), "MainForm") << entry.button;
+      EXPECT_EQ(ui::UIExtension::currentClickFormID, 0) << entry.button;
     } else {
       Ok("step 0.3");
       EXPECT_THAT(Texts(), HasSubstr("Coming soon")) << entry.button;
@@ -386,17 +388,25 @@ TEST_F(HomeFlowTest, TheBigRewardBarTheWheelBadgeAndTheColouringEntryFollowTheAc
   EXPECT_EQ(reward.At("bar/label").Get<engine::Text>().GetText(), "0/4");
   EXPECT_FALSE(reward.At("red").IsActiveSelf());
 
-  // The new day shows what the activities hold then; a wheel without spins has no badge.
-  // The day change asks the backend for the wheel's figures again: 7 of its 10 spins are used.
-  backend->EditPlayer([](backend::Player& player) { player.today.spins = 7; });
-  framework::Events().Fire(this, NotifyRefreshAcrossDays::Create(this));
-  Ok("step 1");
+  // The badge shows the spins left, and none without spins.
+  activities.m_TurntableInfo->UpdateWheelFrequency(3);
+  home->RefreshTurntableRed();
   EXPECT_TRUE(badge.IsActiveSelf());
   EXPECT_EQ(badge.At("num").Get<engine::Text>().GetText(), "3");
   Shot("home-activities-en");
   activities.m_TurntableInfo->UpdateWheelFrequency(0);
   home->RefreshTurntableRed();
   EXPECT_FALSE(badge.IsActiveSelf());
+
+  // The new day asks the wheel's figures again, and the badge follows the reply.
+  const std::size_t asked = backend->Requests("wheel/get_wheel_config").size();
+  framework::Events().Fire(this, NotifyRefreshAcrossDays::Create(this));
+  Ok("step 1");
+  EXPECT_EQ(backend->Requests("wheel/get_wheel_config").size(), asked + 1);
+  const int spins = activities.m_TurntableInfo->WheelFrequency;
+  EXPECT_GT(spins, 0);
+  EXPECT_TRUE(badge.IsActiveSelf());
+  EXPECT_EQ(badge.At("num").Get<engine::Text>().GetText(), std::to_string(spins));
 
   // Once every card is coloured, the colouring entry goes and Play takes the middle.
   data::CardInfo& card = *activities.m_cardInfo;

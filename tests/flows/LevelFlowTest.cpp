@@ -37,6 +37,11 @@ class LevelFlowTest : public ::testing::Test {
  protected:
   LevelFlowTest() {
     backend = std::make_unique<backend::LocalBackend>(backend::Options{.dataDir = backendDir.Path()});
+    Start();
+  }
+  /// A new run on the same device.
+  void Start() {
+    driver.reset();
     framework::Framework::Options().resourceMode = framework::ResourceMode::Package;
     app::ProgramOptions options;
     options.dataDir = dataDir.Path();
@@ -98,8 +103,24 @@ class LevelFlowTest : public ::testing::Test {
   std::unique_ptr<driver::Driver> driver;
 };
 
-TEST_F(LevelFlowTest, ATimedLevelIsSolvedByATapperThatNeverWaits) {
-  EnterLevel(57);
+TEST_F(LevelFlowTest, AReturningPlayerPlaysATimedLevelFromTheHomeScreenAndWinsIt) {
+  EnterLevel(3);
+  backend->EditPlayer([](backend::Player& player) {
+    player.level = 57;
+    player.rated = true;
+    player.guidesDone = {backend::kFirstLevelGuide, backend::kWithdrawGuide};
+  });
+  Start();
+  Ok("wait MainForm");
+  Ok("step 1");
+  Ok("tap MainForm/varPlay_btn");
+  Ok("wait GameLoadingForm");
+  Ok("step 1.5");
+  Shot("flow_level_entry");
+  Ok("wait GameForm");
+  for (int i = 0; i < 40 && Ok("board")["state"].AsString() != "gaming"; ++i) Ok("step 0.25");
+  const Json state = Ok("state");
+  EXPECT_EQ(state["forms"][0].AsString(), "GameForm");  // the clouds have gone
   const Json board = Ok("board");
   EXPECT_EQ(board["level"].AsInt(), 57);
   EXPECT_EQ(board["rows"].AsInt(), 10);
@@ -116,6 +137,7 @@ TEST_F(LevelFlowTest, ATimedLevelIsSolvedByATapperThatNeverWaits) {
   ASSERT_NE(form, nullptr);
   EXPECT_LT(form->DownTime(), Manager().currentlevelData.time);  // the clock ran
   EXPECT_EQ(GameForm::StarsFor(form->CurrentStarNum(), Manager().star_need), 3);
+  EXPECT_EQ(Ok("state")["level"].AsInt(), 57);
 }
 
 TEST_F(LevelFlowTest, PropsComeFromStockAndThenByAnAdThatPaysForTwo) {

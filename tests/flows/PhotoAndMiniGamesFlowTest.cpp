@@ -16,6 +16,8 @@
 #include "core/Json.h"
 #include "data/DataActivityInfoManager.h"
 #include "data/DataUserInfoManager.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "framework/Framework.h"
 #include "game/GameManager.h"
 #include "tests/support/TempDir.h"
@@ -87,6 +89,7 @@ class PhotoAndMiniGamesFlowTest : public ::testing::Test {
     const char* folder = std::getenv("GOLDLINK_SHOTS");
     if (folder && *folder) Ok(fmt::format("shot {0}/{1}.png", folder, name));
   }
+  engine::Input& Input() { return engine::Engine::Current().GetInput(); }
   core::Decimal Gold() { return data::DataUserInfoManager::Instance().User().GoldRewards.num; }
   std::vector<Json> Sent(const char* path) {
     std::vector<Json> params;
@@ -195,13 +198,21 @@ TEST_F(PhotoAndMiniGamesFlowTest, ThePageCountsTheTurnsDownAndEachFinishedTurnIs
   EXPECT_EQ(activities::WebViewController::Instance().remaining_reward_count(), 2);
   EXPECT_THAT(Texts(), HasSubstr("+300"));
 
-  Ok("step 10");
+  // The app goes to the background after 75 seconds on the page: the time is reported. Back, the count
+  // starts again, and leaving 10 seconds later reports those.
+  Ok("step 14.5");
+  Input().Push(engine::PauseInput{.paused = true});
+  Ok("step 0.5");
+  ASSERT_EQ(Sent(kTime).size(), 1u);
+  EXPECT_EQ(Sent(kTime)[0]["webview_time"].AsInt(), 75);
+  Input().Push(engine::PauseInput{.paused = false});
+  Ok("step 10.2");
   Ok("back");
   Ok("step 0.5");
   EXPECT_EQ(Topmost(), "MainForm");
-  ASSERT_EQ(Sent(kTime).size(), 1u);
-  EXPECT_NEAR(Sent(kTime)[0]["webview_time"].AsInt(), 70, 1);
-  EXPECT_EQ(backend->GetPlayer().today.miniGameSeconds, Sent(kTime)[0]["webview_time"].AsInt());
+  ASSERT_EQ(Sent(kTime).size(), 2u);
+  EXPECT_EQ(Sent(kTime)[1]["webview_time"].AsInt(), 10);
+  EXPECT_EQ(backend->GetPlayer().today.miniGameSeconds, 85);
 
   // Opened again, the page starts from the second turn.
   Ok("tap MainForm/varH5");
@@ -211,6 +222,27 @@ TEST_F(PhotoAndMiniGamesFlowTest, ThePageCountsTheTurnsDownAndEachFinishedTurnIs
   Ok("tap WebViewForm/top/back");
   Ok("step 0.5");
   EXPECT_EQ(Topmost(), "MainForm");
+}
+
+TEST_F(PhotoAndMiniGamesFlowTest, AtTheDayChangeTheOpenPageGetsTheWholeListAgainAndClaimsCountFromOne) {
+  backend->SetSecondsLeftToday(80);
+  Home("us");
+  Ok("tap MainForm/varH5");
+  Ok("wait WebViewForm");
+  Ok("step 61");
+  ASSERT_EQ(Sent(kAward).size(), 1u);
+  EXPECT_EQ(activities::WebViewController::Instance().remaining_reward_count(), 2);
+  EXPECT_THAT(Texts(), HasSubstr("Reward 2 of 3"));  // the page goes on through its own queue
+
+  backend->AdvanceTime(100);  // the backend's day is over; the game's ends with its own timer
+  Ok("step 25");
+  EXPECT_EQ(activities::WebViewController::Instance().remaining_reward_count(), 3);
+  EXPECT_THAT(Texts(), HasSubstr("Reward 1 of 3"));
+  Ok("step 61");
+  ASSERT_EQ(Sent(kAward).size(), 2u);
+  EXPECT_EQ(Sent(kAward)[1]["reward_count"].AsInt(), 1);
+  EXPECT_EQ(Gold(), core::Decimal(1400));
+  EXPECT_EQ(backend->GetPlayer().gold, core::Decimal(1400));
 }
 
 TEST_F(PhotoAndMiniGamesFlowTest, ARefusedClaimPaysNothingAndAnAcceptedClaimThatANewerOneOvertookIsPaidOnce) {

@@ -19,6 +19,7 @@
 #include "core/File.h"
 #include "core/Json.h"
 #include "core/Log.h"
+#include "core/Version.h"
 #include "data/DataUserInfoManager.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
@@ -147,7 +148,10 @@ TEST_F(StartupFlowTest, TheFirstRunChoosesTheLanguageLogsInOpensTheChannelAndAsk
   FirstRunToConsent("br");
   EXPECT_EQ(Settings()["Setting.Language"].AsString(), "PortugueseBrazil");
   ASSERT_EQ(backend->Requests(kLogin).size(), 1u);
-  EXPECT_EQ(Json::Parse(backend->Requests(kLogin)[0].body)["public"]["lang"].AsString(), "pt");
+  const Json loginPublic = Json::Parse(backend->Requests(kLogin)[0].body)["public"];
+  EXPECT_EQ(loginPublic["lang"].AsString(), "pt");
+  EXPECT_EQ(loginPublic["version"].AsString(), core::AppVersion());  // the app's, not the configuration's
+  EXPECT_THAT(loginPublic["android_id"].AsString(), ::testing::MatchesRegex("[0-9a-f]{32}"));
   EXPECT_EQ(backend->SocketCount(), 1);
   // The game's channel follows the app's focus, which its heartbeats tell the backend.
   driver->GetProgram().GetEngine().GetInput().Push(engine::FocusInput{false});

@@ -13,13 +13,16 @@
 #include "activities/invite/InviteManager.h"
 #include "activities/tasks/TaskForm.h"
 #include "activities/tasks/TaskManager.h"
+#include "app/Constant.h"
 #include "app/SingletonManager.h"
 #include "app/UGF.h"
 #include "backend/LocalBackend.h"
 #include "core/Clock.h"
 #include "core/Json.h"
 #include "data/DataUserInfoManager.h"
+#include "engine/scene/SceneObject.h"
 #include "framework/Framework.h"
+#include "framework/setting/SettingComponent.h"
 #include "tests/support/TempDir.h"
 #include "tools/driver/Driver.h"
 #include "ui/UIExtension.h"
@@ -79,6 +82,8 @@ class TasksFlowTest : public ::testing::Test {
     return false;
   }
   std::string Texts() { return Ok("texts").Dump(); }
+  /// Whether a form lies over the Invite tab.
+  bool SomethingCoversTheInviteTab() { return Topmost() != "InviteForm" && Topmost() != "TipsPopupForm"; }
   void Shot(const std::string& name) {
     const char* folder = std::getenv("GOLDLINK_SHOTS");
     if (folder && *folder) Ok(fmt::format("shot {0}/{1}.png", folder, name));
@@ -137,7 +142,7 @@ TEST_F(TasksFlowTest, FinishedTasksFillTheBarAndAChestCreditsWhatTheBackendGrant
   EXPECT_EQ(backend->GetPlayer().today.taskStars, 20);
   const std::string shown = Texts();
   EXPECT_THAT(shown, HasSubstr("Clear 2 levels"));
-  EXPECT_THAT(shown, HasSubstr("Spin the wheel 1 time(s)"));
+  EXPECT_THAT(shown, HasSubstr("Spin the wheel 1×"));
   Shot("tasks-en");
 
   // The first chest credits at once, as the backend then does.
@@ -188,11 +193,19 @@ TEST_F(TasksFlowTest, ARefusedCollectionLetsThePlayerLeaveTheTab) {
 
 TEST_F(TasksFlowTest, ARefusedAnswerKeepsThePreviousOneAndTheDayChangeStartsTheTasksAgain) {
   FirstRunHome("br");
-  backend->EditPlayer([](backend::Player& player) { player.today.levelsCleared = 1; });
+  backend->EditPlayer([](backend::Player& player) {
+    player.today.levelsCleared = 1;
+    player.today.spins = 1;
+  });
   OpenTasks();
-  Ok("step 1");
+  Ok("step 4");
   EXPECT_THAT(Texts(), HasSubstr("Conclua 2 fases"));
   Shot("tasks-pt");
+  Ok("tap TaskForm/UI/top/gift_1");
+  Ok("wait TaskRewardPopupForm");
+  Ok("step 0.7");
+  Shot("task-chest-pt");
+  Ok("step 3");
   Ok("tap TaskForm/UI/top/gift_2");
   Ok("step 0.3");
   Shot("task-tip-pt");
@@ -204,7 +217,7 @@ TEST_F(TasksFlowTest, ARefusedAnswerKeepsThePreviousOneAndTheDayChangeStartsTheT
   EXPECT_THAT(Texts(), HasSubstr("Servidor ocupado."));
   auto& manager = activities::TaskManager::Instance();
   ASSERT_TRUE(manager.LatestData());
-  EXPECT_EQ(manager.LatestData()->task_list.size(), 4u);
+  ASSERT_EQ(manager.LatestData()->task_list.size(), 3u) << "the wheel's task was collected";
   EXPECT_EQ(manager.LatestData()->task_list[0].current_progress, 1);
   Ok("step 3");
   Ok("tap MainForm/varHome_btn");
@@ -237,6 +250,20 @@ TEST_F(TasksFlowTest, AFriendWhoBindsTheCodeRaisesTheHeartsOnTheOpenTab) {
   Ok("step 1");
   EXPECT_EQ(data::DataUserInfoManager::Instance().User().InviteWithdrawAmount->num, core::Decimal(1));
   EXPECT_THAT(Texts(), HasSubstr(R"("text":"1",)"));
+
+  // The heart's dot shows until the player has looked at the balance once.
+  auto& settings = framework::Framework::Get<framework::SettingComponent>();
+  const auto heartDot = [] {
+    ui::UGuiForm* invite = ui::UIExtension::GetUIForm(UGF::UI(), 151);
+    return invite && invite->Object().At("UI/card/hearts/red").IsActiveSelf();
+  };
+  EXPECT_FALSE(settings.Has(Constant::HeartRed()));
+  EXPECT_TRUE(heartDot());
+  Ok("tap InviteForm/varHeart_Btn");
+  Ok("step 0.3");
+  EXPECT_TRUE(settings.GetBool(Constant::HeartRed()));
+  EXPECT_FALSE(heartDot());
+  if (SomethingCoversTheInviteTab()) Ok("back");
 
   Ok("tap InviteForm/varBtn_copy");
   Ok("step 0.2");

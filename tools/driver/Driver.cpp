@@ -14,6 +14,7 @@
 #include "app/Program.h"
 #include "core/Log.h"
 #include "core/TypeName.h"
+#include "data/DataUserInfoManager.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerRouter.h"
@@ -29,6 +30,7 @@
 #include "framework/procedure/ProcedureComponent.h"
 #include "framework/ui/FormLogic.h"
 #include "framework/ui/UIComponent.h"
+#include "game/GameManager.h"
 #include "platform/desktop/DesktopAdMediation.h"
 
 namespace driver {
@@ -195,6 +197,11 @@ Json Driver::State() {
   for (const framework::FormLogic* form : OpenForms())
     forms.Items().emplace_back(core::TypeName(typeid(*form)));
   answer.Set("forms", std::move(forms));
+  answer.Set("gold", data::DataUserInfoManager::Instance().User().GoldRewards.num.ToString());
+  if (const game::GameManager* game = game::GameManager::GetInstance()) {
+    answer.Set("level", game->currentLevel);
+    answer.Set("stars", game->starNum);
+  }
   answer.Set("time", m_Clock.Seconds());
   return answer;
 }

@@ -177,6 +177,10 @@ void PhotoColoringForm::ClickColoring() {
       .SetEase(engine::Ease::Linear);
   PlaceLine();
   PlayUISound(kColourSound);
+  // The picture gives a little under the brush, as paper does.
+  engine::SceneObject& picture = *varLight_image->Object().Parent();
+  engine::KillTweensOf(picture, /*complete=*/true);
+  engine::PunchScale(picture, {kPunch, kPunch}, kPunchSeconds, 6);
 
   if (card.card_progress >= Needed(card, photoIndex)) {
     const engine::SpriteRef picture = varLight_image->GetSprite();
@@ -236,9 +240,6 @@ void PhotoColoringForm::OnClose(bool isShutdown, const framework::UserData& user
   flyStars.clear();
   for (const auto& star : varStarall->Children()) flyStars.emplace_back(*star);
   UGuiForm::OnClose(isShutdown, userData);
-  if (!isShutdown && mainForm && mainForm->IsOpen()) {
-    if (auto* home = dynamic_cast<ui::MainForm*>(mainForm.Get())) home->RefreshMainUI(std::nullopt, false);
-  }
   if (!isShutdown && mainForm && mainForm->IsOpen()) mainForm->RefreshMainUI(std::nullopt, false);
   mainForm = {};
 }

@@ -36,6 +36,8 @@ class PhotoColoringForm final : public ui::UGuiForm {
   /// How high a flying star hops on its way, in layout units.
   static constexpr float kStarJumpHeight = 160;
   static constexpr int kColourSound = 40;
+  static constexpr float kPunch = 0.03f;
+  static constexpr float kPunchSeconds = 0.25f;
 
   /// The picture of card `cardIndex` (from 0), as the layout lists them.
   const std::string& PictureName(int cardIndex) const;

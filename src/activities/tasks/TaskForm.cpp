@@ -84,7 +84,7 @@ TaskItem& TaskForm::Row(std::size_t index) {
   while (m_Items.size() <= index) {
     engine::SceneObject& row = task_item->Clone(m_Content.Get());
     row.GetTransform().SetLocalScale(1);
-    m_Items.push_back(std::make_unique<TaskItem>(row));
+    m_Items.push_back(std::make_unique<TaskItem>(*this, row));
   }
   return *m_Items[index];
 }

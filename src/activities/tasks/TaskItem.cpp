@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "framework/Framework.h"
 #include "framework/localization/LocalizationComponent.h"
+#include "ui/UGuiForm.h"
 
 namespace activities {
 namespace {
@@ -21,8 +22,9 @@ float Fraction(const TaskData& data) {
 
 }  // namespace
 
-TaskItem::TaskItem(engine::SceneObject& row)
-    : m_Row(row),
+TaskItem::TaskItem(ui::UGuiForm& form, engine::SceneObject& row)
+    : m_Form(form),
+      m_Row(row),
       desText(row.Get<engine::Text>("desText")),
       starText(row.Get<engine::Text>("star/starText")),
       slider(row.Get<engine::Image>("slider/fill")),
@@ -66,6 +68,9 @@ void TaskItem::DoAnimator(const TaskData& data, engine::Vec2 target) {
 
 void TaskItem::FlyAndMark(engine::Vec2 target) {
   flyStarItem.Show(target);
+  engine::DelayedCall(m_Life, FlyStarItem::kFlightSeconds, [this] {
+    m_Form.PlayUISound(kStarsArriveSound);
+  }).SetRealTime();
   engine::DelayedCall(m_Life, kMarkDelay, [this] { ShowCollected(true); }).SetRealTime();
 }
 

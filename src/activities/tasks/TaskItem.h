@@ -16,6 +16,10 @@ class SceneObject;
 class Text;
 }  // namespace engine
 
+namespace ui {
+class UGuiForm;
+}
+
 namespace activities {
 
 class TaskItem {
@@ -24,7 +28,10 @@ class TaskItem {
   /// From the stars' take-off to the done mark.
   static constexpr float kMarkDelay = 1.2f;
 
-  explicit TaskItem(engine::SceneObject& row);
+  /// Played as the first stars reach the chest.
+  static constexpr int kStarsArriveSound = 8;
+
+  TaskItem(ui::UGuiForm& form, engine::SceneObject& row);
 
   /// Shows the task as it stands.
   void InitUI(const TaskData& data);
@@ -39,6 +46,7 @@ class TaskItem {
   void FlyAndMark(engine::Vec2 target);
   void ShowCollected(bool collected);
 
+  ui::UGuiForm& m_Form;
   engine::Handle<engine::SceneObject> m_Row;
   engine::Handle<engine::Text> desText;
   engine::Handle<engine::Text> starText;

@@ -8,6 +8,7 @@
 #include "core/Describe.h"
 #include "data/RewardItem.h"
 #include "net/WebRequestConfigBase.h"
+#include "net/WebResponse.h"
 
 namespace app {
 
@@ -37,14 +38,6 @@ BOOST_DESCRIBE_STRUCT(GameBaseConfigResultDataData, (),
                        button_existence_time, game_over_ad_multiplier, prop, star_count, ad_prop,
                        weak_guidance, interstitials_ad_start_level))
 
-struct GameBaseConfigResultData {
-  int code = 0;
-  std::optional<GameBaseConfigResultDataData> data;
-  std::string msg;
-  std::int64_t time = 0;
-
-  static constexpr core::FieldNames kMayBeAbsent{"msg", "time"};
-};
-BOOST_DESCRIBE_STRUCT(GameBaseConfigResultData, (), (code, data, msg, time))
+using GameBaseConfigResultData = net::WebResponse<GameBaseConfigResultDataData>;
 
 }  // namespace app

@@ -10,6 +10,7 @@
 #include "data/CardInfo.h"
 #include "data/RewardItem.h"
 #include "net/WebRequestConfigBase.h"
+#include "net/WebResponse.h"
 
 namespace app {
 
@@ -72,15 +73,7 @@ BOOST_DESCRIBE_STRUCT(UserData, (),
                        remaining_time, remaining_minigame_reward_count, user_card, is_pop_ups,
                        is_pop_lucky_withdrawal))
 
-struct LoginResultData {
-  int code = 0;
-  std::optional<UserData> data;
-  std::string msg;
-  std::int64_t time = 0;
-
-  static constexpr core::FieldNames kMayBeAbsent{"msg", "time"};
-};
-BOOST_DESCRIBE_STRUCT(LoginResultData, (), (code, data, msg, time))
+using LoginResultData = net::WebResponse<UserData>;
 
 /// Records of the same family that nothing reads.
 struct PropData {

@@ -32,18 +32,6 @@ constexpr int kGoldPush = 1;
 constexpr int kInviteBalancePush = 3;
 constexpr int kLuckyWithdrawPush = 6;
 
-/// Whether the form's layout is among the assets; the game's later screens bring theirs.
-bool HasLayout(int uiFormId) {
-  const data::DRUIForm* row = UGF::DataTable().GetRow<data::DRUIForm>(uiFormId);
-  if (!row) return false;
-  try {
-    return engine::Engine::Current().GetAssets().LoadText(
-               data::AssetUtility::GetUIFormAsset(row->AssetName)) != nullptr;
-  } catch (const std::exception&) {
-    return false;
-  }
-}
-
 }  // namespace
 
 void ProcedureMain::OnEnter(framework::StateMachine& /*owner*/) {
@@ -85,7 +73,7 @@ void ProcedureMain::OpenFirstScreen() {
 }
 
 bool ProcedureMain::OpenOrStandIn(int uiFormId, bool withProcedure) {
-  if (HasLayout(uiFormId)) {
+  if (ui::UIExtension::HasUIFormLayout(uiFormId)) {
     ui::UIExtension::OpenUIForm(UGF::UI(), uiFormId,
                                 withProcedure ? framework::UserData(this) : framework::UserData());
     return true;

@@ -9,6 +9,7 @@
 #include "app/Singleton.h"
 #include "engine/task/Lifetime.h"
 #include "game/guide/GuideConfig.h"
+#include "game/guide/GuideInfo.h"
 
 namespace game {
 
@@ -28,6 +29,8 @@ class GuideConfigInfo final : public app::Singleton<GuideConfigInfo> {
   void LoadConfig(std::string_view json);
   /// The step, or null.
   const GuideConfig* GetGuideConfig(int id) const;
+  /// The richer step record, which the table does not fill: an empty one.
+  static GuideInfo GetGuideInfo() { return {}; }
   /// Posts the completed guide for the player.
   void UpLoadGuideRequest(int guideId);
   /// Sends the all-guides-complete event when no guide is pending.

@@ -105,7 +105,7 @@ void GuideForm::OnOpen(const framework::UserData& userData) {
     PlayUISound(1);
     NextGuide();
   }));
-  curGuideConfig = nullptr;
+  curGuideConfig.reset();
   isOnClick = false;
   if (const auto* config = userData.As<GuideConfig>()) {
     ShowGuideUI(*config);
@@ -118,16 +118,14 @@ void GuideForm::OnOpen(const framework::UserData& userData) {
 
 void GuideForm::OnClose(bool isShutdown, const framework::UserData& userData) {
   if (curGuideConfig) ForgetTarget();
-  curGuideConfig = nullptr;
+  curGuideConfig.reset();
   isOnClick = false;
   if (GuideConfigInfo::HasInstance()) GuideConfigInfo::Instance().isGuide = false;
   UGuiForm::OnClose(isShutdown, userData);
 }
 
 void GuideForm::ShowGuideUI(const GuideConfig& config) {
-  // The step is looked up again so that the overlay keeps a row of the table, not the opening's copy.
-  const GuideConfig* row = GuideConfigInfo::Instance().GetGuideConfig(config.id);
-  curGuideConfig = row ? row : &config;
+  curGuideConfig = config;
   engine::SceneObject* formRoot = FormRoot(config.ui);
   if (!formRoot) {
     core::Log::Error("界面未打开，无法引导");
@@ -257,7 +255,7 @@ void GuideForm::NextGuide() {
     if (auto* collider = target->TryGet<engine::BoxCollider>()) collider->RemoveFromObject();
     addBox2D = false;
   }
-  const GuideConfig& step = *curGuideConfig;
+  const GuideConfig step = *curGuideConfig;
   if (step.UpLoad != 0) {
     data::DataUserInfoManager::Instance().User().SetGuideState(step.UpLoad, data::UserInfos::kGuideDone);
     guides.UpLoadGuideRequest(step.UpLoad);

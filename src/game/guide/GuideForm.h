@@ -3,11 +3,13 @@
 // the next step of the guide table; a step without a target waits for the overlay's own button.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/Geometry.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/scene/Handle.h"
+#include "game/guide/GuideConfig.h"
 #include "ui/UGuiForm.h"
 
 namespace engine {
@@ -20,8 +22,6 @@ class Text;
 }  // namespace engine
 
 namespace game {
-
-struct GuideConfig;
 
 class GuideForm final : public ui::UGuiForm, public engine::RaycastFilter {
  public:
@@ -43,7 +43,7 @@ class GuideForm final : public ui::UGuiForm, public engine::RaycastFilter {
   /// Moves on to the next step once a tile was tapped since the last one.
   void NextGuide();
 
-  const GuideConfig* CurrentGuide() const { return curGuideConfig; }
+  const GuideConfig* CurrentGuide() const { return curGuideConfig ? &*curGuideConfig : nullptr; }
   engine::SceneObject* Target() const { return target.Get(); }
   engine::HoleMask& Mask() const { return *m_Mask; }
 
@@ -69,7 +69,8 @@ class GuideForm final : public ui::UGuiForm, public engine::RaycastFilter {
   engine::Handle<engine::Button> otherBtn;
   engine::Handle<engine::Text> otherBtnText;
   engine::Handle<engine::HoleMask> m_Mask;
-  const GuideConfig* curGuideConfig = nullptr;
+  /// A copy: the table's rows are replaced when it loads again.
+  std::optional<GuideConfig> curGuideConfig;
   bool addBox2D = false;
   bool isOnClick = false;
 };

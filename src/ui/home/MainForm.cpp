@@ -65,19 +65,6 @@ data::DataActivityInfoManager& Activities() {
   return data::DataActivityInfoManager::Instance();
 }
 
-/// Whether the game has the form's layout among its assets.
-bool HasLayout(int form) {
-  auto* tables = framework::Framework::Find<framework::DataTableComponent>();
-  const data::DRUIForm* row = tables ? tables->GetRow<data::DRUIForm>(form) : nullptr;
-  if (!row) return false;
-  try {
-    return engine::Engine::Current().GetAssets().LoadText(
-               data::AssetUtility::GetUIFormAsset(row->AssetName)) != nullptr;
-  } catch (const std::exception&) {
-    return false;
-  }
-}
-
 }  // namespace
 
 // The field list of the layout, in this order:
@@ -139,6 +126,7 @@ void MainForm::OnOpen(const framework::UserData& userData) {
   Listen<app::GlobalNotifyGoldUpdateEventArgs>([this](const auto&) { OnGoldUpdate(); });
   Listen<app::LanguageChangeCompleteEventArgs>([this](const auto&) { RefreshMainUI(std::nullopt, false); });
   Listen<app::NotifyRefreshAcrossDays>([this](const auto&) { OnAcrossDays(); });
+  Listen<activities::RefershTurntableInfoEventArgs>([this](const auto&) { RefreshTurntableRed(); });
   Listen<net::InternalWebRequestSuccessEventArgs>(
       [this](const net::InternalWebRequestSuccessEventArgs& event) { OnEvaluateReply(event); });
 
@@ -147,7 +135,6 @@ void MainForm::OnOpen(const framework::UserData& userData) {
   OnClickWhileOpen(*varReward, [] { activities::BigRewardManager::Instance().ShowBigRewardForm(true); });
   OnClickWhileOpen(*varTurntable,
                    [] { activities::TurntableFormManager::Instance().CheckOpenTurntableForm(); });
-  Listen<activities::RefershTurntableInfoEventArgs>([this](const auto&) { RefreshTurntableRed(); });
   OnClickWhileOpen(*varH5, [] { activities::WebViewController::Instance().OpenWebViewForm(); });
   OnClickWhileOpen(*varPicture, [this] { OpenOrSayComing(static_cast<int>(UIFormId::PhotoForm)); });
   OnClickWhileOpen(*varStar, [this] { OpenOrSayComing(static_cast<int>(UIFormId::PhotoColoringForm)); });
@@ -160,38 +147,25 @@ void MainForm::OnOpen(const framework::UserData& userData) {
   GoHome();
   varGuideMask->SetActive(false);
   RefreshMainUI(std::nullopt, true);
-  RefreshTurntableRed();
-  StartActivities();
-  framework::Events().Fire(this, app::NotifyActivityBtnInitEventArgs::Create(varactivity_right_node));
-}
-
-void MainForm::StartActivities() {
   activities::BalloonManager::Instance().ShowBalloon(Object());
-  activities::TurntableFormManager::Instance().RequestTurntableConfig(
-      [form = engine::Handle<MainForm>(*this)](bool, bool) {
-        if (form) form->RefreshTurntableRed();
-      });
-}
-
-void MainForm::RequestBigRewardFigures() {
-  activities::BigRewardManager::Instance().BigPackInfoRequest([form = engine::Handle<MainForm>(*this)] {
-    if (form) form->RefreshBigRewardBar();
-  });
+  RequestTurntableConfig();
+  RefreshTurntableRed();
+  framework::Events().Fire(this, app::NotifyActivityBtnInitEventArgs::Create(varactivity_right_node));
 }
 
 void MainForm::OnClose(bool isShutdown, const framework::UserData& userData) {
   m_GuideStep.End();
   if (isGuideing) EndWithdrawGuide();
-  if (auto* balloons = activities::BalloonManager::GetInstance()) {
-    balloons->StopRountine();
-    balloons->UnSpawn();
-  }
   UGuiForm::OnClose(isShutdown, userData);
+  activities::BalloonManager& balloon = activities::BalloonManager::Instance();
+  balloon.StopRountine();
+  balloon.UnSpawn();
 }
 
 void MainForm::OnPause() {
   UGuiForm::OnPause();
-  if (auto* balloons = activities::BalloonManager::GetInstance()) balloons->StopRountine();
+  // The balloon stays still until the next day or the next opening.
+  activities::BalloonManager::Instance().StopRountine();
 }
 
 void MainForm::RefreshMainUI(const std::optional<data::RewardItem>& rewardItem, bool isOpen) {
@@ -210,8 +184,8 @@ void MainForm::RefreshMainUI(const std::optional<data::RewardItem>& rewardItem, 
   const game::GameManager& game = game::GameManager::Instance();
   varPlay_Level_text->SetText(core::Format(Localize("Main.LevelNum"), game.currentLevel));
   varStar_num->SetText(core::ToText(game.starNum, "N0"));
+  RequestBigPackInfo();
   RefreshBigRewardBar();
-  RequestBigRewardFigures();
   SetStarBtnActive();
 
   m_GuideStep.End();
@@ -309,13 +283,27 @@ void MainForm::RefreshTurntableRed() {
   }
 }
 
+void MainForm::RequestBigPackInfo() {
+  RefreshBigRewardBar();
+  activities::BigRewardManager::Instance().BigPackInfoRequest([form = engine::Handle<MainForm>(*this)] {
+    if (form && form->IsOpen()) form->RefreshBigRewardBar();
+  });
+}
+
+void MainForm::RequestTurntableConfig() {
+  activities::TurntableFormManager::Instance().RequestTurntableConfig(
+      [form = engine::Handle<MainForm>(*this)](bool /*success*/, bool /*isNewDay*/) {
+        if (form && form->IsOpen()) form->RefreshTurntableRed();
+      });
+}
+
 void MainForm::OnAcrossDays() {
   // The balloon, the big-reward figures, the wheel and the daily tasks start the new day from their
   // managers; what the home screen shows of them follows their replies.
-  RefreshBigRewardBar();
+  activities::BalloonManager::Instance().ShowBalloon(Object());
+  RequestBigPackInfo();
+  RequestTurntableConfig();
   RefreshTurntableRed();
-  StartActivities();
-  RequestBigRewardFigures();
   activities::TaskManager::Instance().TaskRequest();
 }
 
@@ -443,7 +431,7 @@ void MainForm::OnEvaluateReply(const net::InternalWebRequestSuccessEventArgs& ev
 }
 
 void MainForm::OpenOrSayComing(int form, framework::UserData userData) {
-  if (HasLayout(form)) {
+  if (UIExtension::HasUIFormLayout(form)) {
     UIExtension::OpenUIForm(Forms(), form, std::move(userData));
   } else {
     SayComing();

@@ -60,15 +60,15 @@ class MainForm final : public UGuiForm {
   void InitUIProperties() override;
   void OnOpen(const framework::UserData& userData) override;
   void OnClose(bool isShutdown, const framework::UserData& userData) override;
-  /// Covered: no balloon comes until the home screen opens again or the day changes.
   void OnPause() override;
 
  private:
-  /// The balloon's loop and the wheel's figures; the badge follows the reply.
-  void StartActivities();
-  void RequestBigRewardFigures();
   void OnGoldUpdate();
   void OnAcrossDays();
+  /// Asks for the big-reward figures; the bar follows the reply.
+  void RequestBigPackInfo();
+  /// Asks for the wheel's figures; the badge follows the reply.
+  void RequestTurntableConfig();
   void OnHomeTab();
   void OnTaskTab();
   void OnInviteTab();

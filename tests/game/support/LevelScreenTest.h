@@ -59,10 +59,13 @@ class LevelScreenTest : public app::GameSceneTest {
   </Node>
 </Node>)";
 
-  LevelScreenTest() {
+  /// With `standInResults`, the pause and result forms are empty stand-ins, so that a test of the board
+  /// sees only what the board does.
+  explicit LevelScreenTest(bool standInResults = true) {
     engine.GetComponentRegistry().Add<ResultStandIn>();
     engine::AssetSource::Replacements standIns;
     for (const char* form : {"GameSettingForm", "GameTimeOverForm", "GameFailForm", "GameSuccessForm"}) {
+      if (!standInResults) break;
       const std::filesystem::path file =
           std::filesystem::path(standInDir.Path()) / (std::string(form) + ".xml");
       std::ofstream(file) << R"(<ResultStandIn stretch="0"/>)";
@@ -90,6 +93,7 @@ class LevelScreenTest : public app::GameSceneTest {
     manager.resurrection_time = 30;
     manager.weakGuideTipsTime = 5;
     manager.ad_prop = 2;
+    manager.interstitialAdsStartLevel = 1000;  // the interstitials are a story of their own
   }
 
   ~LevelScreenTest() override {
