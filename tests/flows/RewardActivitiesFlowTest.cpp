@@ -270,7 +270,7 @@ TEST_P(RewardActivitiesFlowTest,
   EXPECT_EQ(ClientGold(), BackendGold());
 }
 
-TEST_P(RewardActivitiesFlowTest, TheBalloonDriftsInAndPaysWhatItShows) {
+TEST_P(RewardActivitiesFlowTest, TheBalloonDriftsInPaysWhatItShowsAndNothingOnceRefused) {
   Start(GetParam());
   Ok("wait MainForm");
   BalloonManager& manager = BalloonManager::Instance();
@@ -298,6 +298,31 @@ TEST_P(RewardActivitiesFlowTest, TheBalloonDriftsInAndPaysWhatItShows) {
   Ok(tap);
   Ok("step 8");
   EXPECT_EQ(ClientGold(), before + shown);
+  EXPECT_EQ(ClientGold(), BackendGold());
+  EXPECT_EQ(manager.Current(), nullptr);
+
+  // The day's balloons used up on the backend meanwhile: the next one is refused and pays nothing.
+  backend->EditPlayer([](backend::Player& player) { player.today.balloons = 10; });
+  balloon = nullptr;
+  for (int i = 0; i < 40 && !balloon; ++i) {
+    Ok("step 1");
+    balloon = manager.Current();
+  }
+  ASSERT_NE(balloon, nullptr);
+  Ok("step 14");
+  const core::Decimal refusedBefore = ClientGold();
+  buttons = Ok("buttons")["buttons"];
+  tap.clear();
+  for (const Json& button : buttons.Items()) {
+    if (button["path"].AsString().find("Balloon/art") == std::string::npos) continue;
+    const Json& rect = button["rect"];
+    tap = fmt::format("tap {0} {1}", rect[0].AsDouble() + rect[2].AsDouble() / 2,
+                      rect[1].AsDouble() + rect[3].AsDouble() / 2);
+  }
+  ASSERT_FALSE(tap.empty());
+  Ok(tap);
+  Ok("step 8");
+  EXPECT_EQ(ClientGold(), refusedBefore);
   EXPECT_EQ(ClientGold(), BackendGold());
   EXPECT_EQ(manager.Current(), nullptr);
 }
