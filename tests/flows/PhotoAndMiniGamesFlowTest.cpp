@@ -1,27 +1,23 @@
 // Colouring, the album and the mini-game page as the player reaches them from the home screen, against the
 // local backend: stars spent and told to the backend, a finished card, the page's reward turns claimed and
 // credited once each, a refused claim, and a claim that a newer one overtook.
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "activities/webview/WebViewController.h"
-#include "app/SingletonManager.h"
 #include "backend/LocalBackend.h"
 #include "core/Json.h"
 #include "data/DataActivityInfoManager.h"
 #include "data/DataUserInfoManager.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
-#include "framework/Framework.h"
 #include "game/GameManager.h"
+#include "tests/flows/support/FlowTest.h"
 #include "tests/support/TempDir.h"
-#include "tools/driver/Driver.h"
 
 namespace app {
 namespace {
@@ -33,7 +29,7 @@ constexpr const char* kCards = "card/collection";
 constexpr const char* kAward = "webview/report_webview_award";
 constexpr const char* kTime = "webview/report_webview_time";
 
-class PhotoAndMiniGamesFlowTest : public ::testing::Test {
+class PhotoAndMiniGamesFlowTest : public tests::FlowTest {
  protected:
   PhotoAndMiniGamesFlowTest() {
     backend = std::make_unique<backend::LocalBackend>(backend::Options{.dataDir = backendDir.Path()});
@@ -46,24 +42,11 @@ class PhotoAndMiniGamesFlowTest : public ::testing::Test {
       player.gold = core::Decimal(1000);
     });
   }
-  ~PhotoAndMiniGamesFlowTest() override {
-    driver.reset();
-    framework::Framework::Options().resourceMode.reset();
-  }
+  ~PhotoAndMiniGamesFlowTest() override { driver.reset(); }
 
-  void Start() {
-    driver.reset();
-    SingletonManager::Instance().DestroyAll();
-    framework::Framework::Options().resourceMode = framework::ResourceMode::Package;
-    ProgramOptions options;
-    options.dataDir = dataDir.Path();
-    options.size = {1080, 1920};
-    options.backendUrl = backend->Address();
-    driver = std::make_unique<driver::Driver>(std::move(options), 7);
-  }
   /// The first run, in the language of the flag, up to the home screen; later runs go straight there.
   void Home(const std::string& flag = "us") {
-    Start();
+    Start(backend->Address());
     if (flag != "again") {
       Ok("wait SelectLanguageForm");
       Ok("tap SelectLanguageForm/MainUI/Languagepoint/" + flag);
@@ -75,20 +58,6 @@ class PhotoAndMiniGamesFlowTest : public ::testing::Test {
     Ok("step 4");  // the first run's toast goes
   }
 
-  Json Ok(const std::string& line) {
-    const auto answer = driver->Run(line);
-    EXPECT_TRUE(answer && (*answer)["ok"].AsBool()) << line << " answered " << (answer ? answer->Dump() : "");
-    return answer ? *answer : Json();
-  }
-  std::string Topmost() {
-    const Json state = Ok("state");
-    return state["forms"].Size() > 0 ? state["forms"][0].AsString() : std::string();
-  }
-  std::string Texts() { return Ok("texts").Dump(); }
-  void Shot(const std::string& name) {
-    const char* folder = std::getenv("GOLDLINK_SHOTS");
-    if (folder && *folder) Ok(fmt::format("shot {0}/{1}.png", folder, name));
-  }
   engine::Input& Input() { return engine::Engine::Current().GetInput(); }
   core::Decimal Gold() { return data::DataUserInfoManager::Instance().User().GoldRewards.num; }
   std::vector<Json> Sent(const char* path) {
@@ -97,10 +66,8 @@ class PhotoAndMiniGamesFlowTest : public ::testing::Test {
     return params;
   }
 
-  tests::TempDir dataDir;
   tests::TempDir backendDir;
   std::unique_ptr<backend::LocalBackend> backend;
-  std::unique_ptr<driver::Driver> driver;
 };
 
 TEST_F(PhotoAndMiniGamesFlowTest, StarsColourTheCardTheBackendHearsOfThemAndANewStartShowsTheSameProgress) {

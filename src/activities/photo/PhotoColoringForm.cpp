@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "core/Format.h"
 #include "data/DataActivityInfoManager.h"
 #include "engine/Engine.h"
 #include "engine/Preferences.h"
@@ -98,7 +99,7 @@ void PhotoColoringForm::OnOpen(const framework::UserData& userData) {
     isAnimationPlaying = false;
   }));
 
-  varStarNum->SetText(fmt::format("{0}", Stars()));
+  varStarNum->SetText(core::ToText(Stars(), "N0"));
   varColorText->SetText(Localize("Coloring.Btn"));
   // The form may be reused after a change of language.
   Object().Get<engine::Text>("cost").SetText(Localize("Coloring.Cost"));
@@ -165,7 +166,7 @@ void PhotoColoringForm::ClickColoring() {
 
   --Stars();
   ++cilckNum;
-  varStarNum->SetText(fmt::format("{0}", Stars()));
+  varStarNum->SetText(core::ToText(Stars(), "N0"));
   data::CardInfo& card = Card();
   card.UseUnLockCard();
   ShowProgress();

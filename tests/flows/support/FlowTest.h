@@ -1,0 +1,64 @@
+// The base of a whole-game flow: the driver on the stepped clock against a backend given by its address,
+// with a data folder of its own, and the few questions that every flow asks of it.
+#pragma once
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "app/ProgramOptions.h"
+#include "app/SingletonManager.h"
+#include "core/Json.h"
+#include "framework/Framework.h"
+#include "tests/support/TempDir.h"
+#include "tools/driver/Driver.h"
+
+namespace tests {
+
+class FlowTest : public ::testing::Test {
+ protected:
+  ~FlowTest() override {
+    driver.reset();
+    framework::Framework::Options().resourceMode.reset();
+  }
+
+  /// A new run of the game, as a new start of the app: the singletons of the last run are gone.
+  void Start(const std::string& backendUrl) {
+    driver.reset();
+    app::SingletonManager::Instance().DestroyAll();
+    framework::Framework::Options().resourceMode = framework::ResourceMode::Package;
+    app::ProgramOptions options;
+    options.dataDir = dataDir.Path();
+    options.size = {1080, 1920};
+    options.backendUrl = backendUrl;
+    driver = std::make_unique<driver::Driver>(std::move(options), kSeed);
+  }
+
+  /// Runs a driver command, which must succeed.
+  core::Json Ok(const std::string& line) {
+    const auto answer = driver->Run(line);
+    EXPECT_TRUE(answer && (*answer)["ok"].AsBool()) << line << " answered " << (answer ? answer->Dump() : "");
+    return answer ? *answer : core::Json();
+  }
+  std::string Topmost() {
+    const core::Json state = Ok("state");
+    return state["forms"].Size() > 0 ? state["forms"][0].AsString() : std::string();
+  }
+  std::string Texts() { return Ok("texts").Dump(); }
+  /// Writes GOLDLINK_SHOTS/<name>.png when that folder is given, so that it can be looked at.
+  void Shot(const std::string& name) {
+    const char* folder = std::getenv("GOLDLINK_SHOTS");
+    if (folder && *folder) Ok(fmt::format("shot {0}/{1}.png", folder, name));
+  }
+
+  static constexpr int kSeed = 7;
+
+  TempDir dataDir;
+  std::unique_ptr<driver::Driver> driver;
+};
+
+}  // namespace tests
