@@ -46,7 +46,9 @@ constexpr const char* kPraise = "user/praise";
 class HomeFlowTest : public ::testing::Test {
  protected:
   HomeFlowTest() {
-    backend = std::make_unique<backend::LocalBackend>(backend::Options{.dataDir = backendDir.Path()});
+    // No balloon drifts over the buttons that these tests tap.
+    backend = std::make_unique<backend::LocalBackend>(backend::Options{
+        .dataDir = backendDir.Path(), .economy = core::Json::Parse(R"({"balloon": {"perDay": 0}})")});
     backend->PresetNewPlayers([](backend::Player& player) {
       player.guidesDone = {backend::kFirstLevelGuide, backend::kWithdrawGuide};
       player.level = 6;

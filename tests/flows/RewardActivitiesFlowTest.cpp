@@ -189,7 +189,7 @@ TEST_P(RewardActivitiesFlowTest, TheWheelLandsOnThePrizeItCreditsForEverySlotAnd
   EXPECT_THAT(Texts(), ::testing::HasSubstr(GetParam() == "us" ? "No tries left" : "Acabaram"));
 }
 
-TEST_P(RewardActivitiesFlowTest, AWheelClosedWhileItTurnsStillCreditsItsPrizeOnce) {
+TEST_P(RewardActivitiesFlowTest, AWheelClosedWhileItTurnsOrBeforeTheAnswerStillCreditsThePrizeOnce) {
   Start(GetParam());
   OpenWheel();
   backend->ForceWheelSlot(5);
@@ -201,9 +201,26 @@ TEST_P(RewardActivitiesFlowTest, AWheelClosedWhileItTurnsStillCreditsItsPrizeOnc
   EXPECT_EQ(Wheel(), nullptr);
   EXPECT_EQ(ClientGold(), BackendGold());
   EXPECT_GT(ClientGold(), core::Decimal(0));
+
+  // A prize that is answered only after the wheel was closed is credited all the same, once.
+  OpenWheel();
+  backend->Hold(kWheelReward, 1);
+  Ok(std::string("tap ") + kGo);
+  for (int i = 0; i < 250 && backend->Requests(kWheelReward).size() < 2; ++i) Ok("step 0.1");
+  ASSERT_EQ(backend->Requests(kWheelReward).size(), 2u);
+  Ok("step 2");  // the ad's card goes
+  Ok("back");
+  Ok("step 0.5");
+  EXPECT_EQ(Wheel(), nullptr);
+  const core::Decimal before = ClientGold();
+  backend->ReleaseHeld();
+  Ok("step 5");
+  EXPECT_GT(ClientGold(), before);
+  EXPECT_EQ(ClientGold(), BackendGold());
 }
 
-TEST_P(RewardActivitiesFlowTest, TheBigRewardClaimsTheCellItStoppedOnAndRefusesBeforeTheWins) {
+TEST_P(RewardActivitiesFlowTest,
+       TheBigRewardClaimsTheCellItStoppedOnRefusesBeforeTheWinsAndCreditsALateAnswer) {
   Start(GetParam());
   Ok("wait MainForm");
   Ok("tap MainForm/varReward");
@@ -231,9 +248,29 @@ TEST_P(RewardActivitiesFlowTest, TheBigRewardClaimsTheCellItStoppedOnAndRefusesB
   EXPECT_LE(multiple, 5);
   EXPECT_EQ(ClientGold(), before + core::Decimal(100 * multiple));
   EXPECT_EQ(ClientGold(), BackendGold());
+
+  // A claim answered after the back key closed the form is credited all the same, once.
+  backend->EditPlayer([](backend::Player& player) { player.today.wins = 2; });
+  BigRewardManager::Instance().BigPackInfoRequest({});
+  Ok("step 1");
+  Ok("tap MainForm/varReward");
+  Ok("wait BigRewardForm");
+  backend->Hold("game/roulette_report", 1);
+  Ok(std::string("tap ") + kReceive);
+  for (int i = 0; i < 250 && backend->Requests("game/roulette_report").size() < 2; ++i) Ok("step 0.1");
+  ASSERT_EQ(backend->Requests("game/roulette_report").size(), 2u);
+  Ok("step 2");  // the ad's card goes
+  Ok("back");
+  Ok("step 0.5");
+  EXPECT_EQ(ui::UIExtension::GetUIForm(UI(), ui::UIFormId::BigRewardForm), nullptr);
+  const core::Decimal beforeLate = ClientGold();
+  backend->ReleaseHeld();
+  Ok("step 5");
+  EXPECT_GT(ClientGold(), beforeLate);
+  EXPECT_EQ(ClientGold(), BackendGold());
 }
 
-TEST_P(RewardActivitiesFlowTest, TheBalloonDriftsInAndPaysWhatItShows) {
+TEST_P(RewardActivitiesFlowTest, TheBalloonDriftsInPaysWhatItShowsAndNothingOnceRefused) {
   Start(GetParam());
   Ok("wait MainForm");
   BalloonManager& manager = BalloonManager::Instance();
@@ -261,6 +298,31 @@ TEST_P(RewardActivitiesFlowTest, TheBalloonDriftsInAndPaysWhatItShows) {
   Ok(tap);
   Ok("step 8");
   EXPECT_EQ(ClientGold(), before + shown);
+  EXPECT_EQ(ClientGold(), BackendGold());
+  EXPECT_EQ(manager.Current(), nullptr);
+
+  // The day's balloons used up on the backend meanwhile: the next one is refused and pays nothing.
+  backend->EditPlayer([](backend::Player& player) { player.today.balloons = 10; });
+  balloon = nullptr;
+  for (int i = 0; i < 40 && !balloon; ++i) {
+    Ok("step 1");
+    balloon = manager.Current();
+  }
+  ASSERT_NE(balloon, nullptr);
+  Ok("step 14");
+  const core::Decimal refusedBefore = ClientGold();
+  buttons = Ok("buttons")["buttons"];
+  tap.clear();
+  for (const Json& button : buttons.Items()) {
+    if (button["path"].AsString().find("Balloon/art") == std::string::npos) continue;
+    const Json& rect = button["rect"];
+    tap = fmt::format("tap {0} {1}", rect[0].AsDouble() + rect[2].AsDouble() / 2,
+                      rect[1].AsDouble() + rect[3].AsDouble() / 2);
+  }
+  ASSERT_FALSE(tap.empty());
+  Ok(tap);
+  Ok("step 8");
+  EXPECT_EQ(ClientGold(), refusedBefore);
   EXPECT_EQ(ClientGold(), BackendGold());
   EXPECT_EQ(manager.Current(), nullptr);
 }

@@ -135,7 +135,6 @@ void MainForm::OnOpen(const framework::UserData& userData) {
   OnClickWhileOpen(*varReward, [] { activities::BigRewardManager::Instance().ShowBigRewardForm(true); });
   OnClickWhileOpen(*varTurntable,
                    [] { activities::TurntableFormManager::Instance().CheckOpenTurntableForm(); });
-  Listen<activities::RefershTurntableInfoEventArgs>([this](const auto&) { RefreshTurntableRed(); });
   OnClickWhileOpen(*varH5, [] { activities::WebViewController::Instance().OpenWebViewForm(); });
   OnClickWhileOpen(*varPicture, [this] { OpenOrSayComing(static_cast<int>(UIFormId::PhotoForm)); });
   OnClickWhileOpen(*varStar, [this] { OpenOrSayComing(static_cast<int>(UIFormId::PhotoColoringForm)); });
@@ -151,31 +150,12 @@ void MainForm::OnOpen(const framework::UserData& userData) {
   activities::BalloonManager::Instance().ShowBalloon(Object());
   RequestTurntableConfig();
   RefreshTurntableRed();
-  StartActivities();
   framework::Events().Fire(this, app::NotifyActivityBtnInitEventArgs::Create(varactivity_right_node));
-}
-
-void MainForm::StartActivities() {
-  activities::BalloonManager::Instance().ShowBalloon(Object());
-  activities::TurntableFormManager::Instance().RequestTurntableConfig(
-      [form = engine::Handle<MainForm>(*this)](bool, bool) {
-        if (form) form->RefreshTurntableRed();
-      });
-}
-
-void MainForm::RequestBigRewardFigures() {
-  activities::BigRewardManager::Instance().BigPackInfoRequest([form = engine::Handle<MainForm>(*this)] {
-    if (form) form->RefreshBigRewardBar();
-  });
 }
 
 void MainForm::OnClose(bool isShutdown, const framework::UserData& userData) {
   m_GuideStep.End();
   if (isGuideing) EndWithdrawGuide();
-  if (auto* balloons = activities::BalloonManager::GetInstance()) {
-    balloons->StopRountine();
-    balloons->UnSpawn();
-  }
   UGuiForm::OnClose(isShutdown, userData);
   activities::BalloonManager& balloon = activities::BalloonManager::Instance();
   balloon.StopRountine();
@@ -206,7 +186,6 @@ void MainForm::RefreshMainUI(const std::optional<data::RewardItem>& rewardItem, 
   varStar_num->SetText(core::ToText(game.starNum, "N0"));
   RequestBigPackInfo();
   RefreshBigRewardBar();
-  RequestBigRewardFigures();
   SetStarBtnActive();
 
   m_GuideStep.End();
@@ -325,8 +304,6 @@ void MainForm::OnAcrossDays() {
   RequestBigPackInfo();
   RequestTurntableConfig();
   RefreshTurntableRed();
-  StartActivities();
-  RequestBigRewardFigures();
   activities::TaskManager::Instance().TaskRequest();
 }
 
