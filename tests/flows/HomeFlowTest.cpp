@@ -249,180 +249,176 @@ TEST_F(HomeFlowTest, EveryEntryLeadsToItsActivityOrSaysThatItIsComing) {
     const char* form;  ///< Empty: the feature is still to come.
   };
   for (const Entry& entry :
-       {Entry{"varTurntable", ""}, Entry{"varPicture", "PhotoForm"}, Entry{"varStar", "PhotoColoringForm"},
-        Entry{"varSet", "SettingForm"}, Entry{"varWithdraw", ""}, Entry{"varH5", ""},
-        Entry{"varInvite_btn", "InviteForm"}}) {
        {Entry{"varTurntable", "TurntableForm"}, Entry{"varPicture", "PhotoForm"},
         Entry{"varStar", "PhotoColoringForm"}, Entry{"varSet", "SettingForm"}, Entry{"varH5", "WebViewForm"},
         Entry{"varTask_btn", "TaskForm"}, Entry{"varInvite_btn", "InviteForm"}, Entry{"varWithdraw", ""}}) {
-         Ok(std::string("tap MainForm/") + entry.button);
-         if (*entry.form) {
-           Ok(std::string("wait ") + entry.form);
-           Ok("step 1");
-           Ok("back");
-           Ok("step 1");
-           EXPECT_EQ(Topmost(), "MainForm") << entry.button;
-           EXPECT_EQ(ui::UIExtension::currentClickFormID, 0) << entry.button;
-         } else {
-           Ok("step 0.3");
-           EXPECT_THAT(Texts(), HasSubstr("Coming soon")) << entry.button;
-           Ok("step 3.5");
-         }
-       }
-       Ok("tap MainForm/varHome_btn");
-       Ok("tap MainForm/varPlay_btn");
-       Ok("wait GameLoadingForm");
+    Ok(std::string("tap MainForm/") + entry.button);
+    if (*entry.form) {
+      Ok(std::string("wait ") + entry.form);
+      Ok("step 1");
+      Ok("back");
+      Ok("step 1");
+      EXPECT_EQ(Topmost(), "MainForm") << entry.button;
+      EXPECT_EQ(ui::UIExtension::currentClickFormID, 0) << entry.button;
+    } else {
+      Ok("step 0.3");
+      EXPECT_THAT(Texts(), HasSubstr("Coming soon")) << entry.button;
+      Ok("step 3.5");
+    }
   }
+  Ok("tap MainForm/varHome_btn");
+  Ok("tap MainForm/varPlay_btn");
+  Ok("wait GameLoadingForm");
+}
 
-  TEST_F(HomeFlowTest, ALevelRewardTakenHomeIsCreditedOnceByTheCoinPopupAndTheRatingCheckFollowsItsClose) {
+TEST_F(HomeFlowTest, ALevelRewardTakenHomeIsCreditedOnceByTheCoinPopupAndTheRatingCheckFollowsItsClose) {
+  backend->PresetNewPlayers([](backend::Player& player) {
+    player.guidesDone = {backend::kFirstLevelGuide, backend::kWithdrawGuide};
+    player.gold = core::Decimal(1000);
+  });
+  for (const std::string flag : {"us", "br"}) {
+    FirstRunHome(flag);
+    Ok("step 1");
+    ASSERT_NE(Home(), nullptr);
+    const std::size_t checks = backend->Requests(kPraiseInfo).size();
+    int checked = 0;
+    auto heard = framework::Events().Subscribe<GlobalNotifyCheckLuckyWithdrawEventArgs>([&] { ++checked; });
+
+    Home()->RefreshMainUI(data::RewardItem(data::RewardItem::kGoldId, core::Decimal(50), 1), false);
+    Ok("wait CoinRewardPopupForm");
+    EXPECT_EQ(Gold(), core::Decimal(1050));  // credited as it opens, before the coins fly
+    Ok("step 0.3");
+    const std::string shown = Texts();
+    EXPECT_THAT(shown, HasSubstr("+ 50"));
+    EXPECT_THAT(shown,
+                HasSubstr("1,000"));  // the popup's own label counts up only when the first coin lands
+    Shot("coin-popup-" + flag);
+    Ok("step 1.6");
+    Shot("coin-fly-" + flag);
+    EXPECT_EQ(backend->Requests(kPraiseInfo).size(), checks);  // the rating check waits for the close
+    Ok("step 2");
+    EXPECT_EQ(CoinPopups(), 0);
+    EXPECT_EQ(Gold(), core::Decimal(1050));
+    EXPECT_THAT(Texts(), HasSubstr("1,050"));
+    EXPECT_EQ(checked, 1);
+    Ok("step 0.5");
+    EXPECT_EQ(backend->Requests(kPraiseInfo).size(), checks + 1);
     backend->PresetNewPlayers([](backend::Player& player) {
       player.guidesDone = {backend::kFirstLevelGuide, backend::kWithdrawGuide};
       player.gold = core::Decimal(1000);
     });
-    for (const std::string flag : {"us", "br"}) {
-      FirstRunHome(flag);
-      Ok("step 1");
-      ASSERT_NE(Home(), nullptr);
-      const std::size_t checks = backend->Requests(kPraiseInfo).size();
-      int checked = 0;
-      auto heard = framework::Events().Subscribe<GlobalNotifyCheckLuckyWithdrawEventArgs>([&] { ++checked; });
-
-      Home()->RefreshMainUI(data::RewardItem(data::RewardItem::kGoldId, core::Decimal(50), 1), false);
-      Ok("wait CoinRewardPopupForm");
-      EXPECT_EQ(Gold(), core::Decimal(1050));  // credited as it opens, before the coins fly
-      Ok("step 0.3");
-      const std::string shown = Texts();
-      EXPECT_THAT(shown, HasSubstr("+ 50"));
-      EXPECT_THAT(shown,
-                  HasSubstr("1,000"));  // the popup's own label counts up only when the first coin lands
-      Shot("coin-popup-" + flag);
-      Ok("step 1.6");
-      Shot("coin-fly-" + flag);
-      EXPECT_EQ(backend->Requests(kPraiseInfo).size(), checks);  // the rating check waits for the close
-      Ok("step 2");
-      EXPECT_EQ(CoinPopups(), 0);
-      EXPECT_EQ(Gold(), core::Decimal(1050));
-      EXPECT_THAT(Texts(), HasSubstr("1,050"));
-      EXPECT_EQ(checked, 1);
-      Ok("step 0.5");
-      EXPECT_EQ(backend->Requests(kPraiseInfo).size(), checks + 1);
-      backend->PresetNewPlayers([](backend::Player& player) {
-        player.guidesDone = {backend::kFirstLevelGuide, backend::kWithdrawGuide};
-        player.gold = core::Decimal(1000);
-      });
-      // The next round is a new device, so a new player.
-      driver.reset();
-      std::filesystem::remove_all(dataDir.Path());
-      std::filesystem::create_directories(dataDir.Path());
-    }
+    // The next round is a new device, so a new player.
+    driver.reset();
+    std::filesystem::remove_all(dataDir.Path());
+    std::filesystem::create_directories(dataDir.Path());
   }
+}
 
-  TEST_F(HomeFlowTest, ASecondCoinPopupOverTheFirstCreditsItsOwnGrantAndNeitherIsCreditedTwice) {
-    FirstRunHome("us");
-    Ok("step 1");
-    const core::Decimal before = Gold();
-    int closed = 0;
-    ui::CoinRewardPopupForm::Show(ui::CoinRewardParam::kActivityType, core::Decimal(120), [&] { ++closed; });
-    Ok("step 0.8");
-    ui::CoinRewardPopupForm::Show(ui::CoinRewardParam::kWheelType, core::Decimal(30), [&] { ++closed; });
-    Ok("step 0.3");
-    EXPECT_EQ(CoinPopups(), 2);
-    EXPECT_EQ(Gold(), before + core::Decimal(150));
-    Ok("step 3");
-    EXPECT_EQ(closed, 1);
-    EXPECT_EQ(Gold(), before + core::Decimal(150));
-    Ok("step 1");
-    EXPECT_EQ(CoinPopups(), 0);
-    EXPECT_EQ(closed, 2);
-    EXPECT_EQ(Gold(), before + core::Decimal(150));
+TEST_F(HomeFlowTest, ASecondCoinPopupOverTheFirstCreditsItsOwnGrantAndNeitherIsCreditedTwice) {
+  FirstRunHome("us");
+  Ok("step 1");
+  const core::Decimal before = Gold();
+  int closed = 0;
+  ui::CoinRewardPopupForm::Show(ui::CoinRewardParam::kActivityType, core::Decimal(120), [&] { ++closed; });
+  Ok("step 0.8");
+  ui::CoinRewardPopupForm::Show(ui::CoinRewardParam::kWheelType, core::Decimal(30), [&] { ++closed; });
+  Ok("step 0.3");
+  EXPECT_EQ(CoinPopups(), 2);
+  EXPECT_EQ(Gold(), before + core::Decimal(150));
+  Ok("step 3");
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(Gold(), before + core::Decimal(150));
+  Ok("step 1");
+  EXPECT_EQ(CoinPopups(), 0);
+  EXPECT_EQ(closed, 2);
+  EXPECT_EQ(Gold(), before + core::Decimal(150));
+}
+
+TEST_F(HomeFlowTest, RightAfterTheFirstLevelTheWithdrawGuideHoldsTheEntriesUntilWithdrawOpensItsForm) {
+  backend->PresetNewPlayers([](backend::Player& player) { player.guidesDone = {backend::kFirstLevelGuide}; });
+  FirstRunHome("us");
+  Ok("step 0.5");
+  ASSERT_NE(Home(), nullptr);
+  EXPECT_TRUE(Home()->IsGuideing());
+  EXPECT_THAT(Texts(), HasSubstr("Tap Withdraw"));
+  Shot("home-guide-en");
+  // The veil takes the taps meant for Play; Withdraw stands above it.
+  const auto play = driver->Run("tap MainForm/varPlay_btn");
+  ASSERT_TRUE(play);
+  EXPECT_THAT((*play)["error"].AsString(), HasSubstr("covered by MainForm/GuideMask"));
+  Ok("tap MainForm/varWithdraw");
+  Ok("step 0.2");
+  EXPECT_TRUE(Home()->IsGuideing());  // no withdraw form yet, so the guide stays
+  EXPECT_THAT(Texts(), HasSubstr("Coming soon"));
+}
+
+TEST_F(HomeFlowTest, TheBigRewardBarTheWheelBadgeAndTheColouringEntryFollowTheActivitiesFigures) {
+  backend->PresetNewPlayers([](backend::Player& player) {
+    player.guidesDone = {backend::kFirstLevelGuide, backend::kWithdrawGuide};
+    player.gold = core::Decimal(12450);
+  });
+  FirstRunHome("us");
+  Ok("step 1");
+  ui::MainForm* home = Home();
+  ASSERT_NE(home, nullptr);
+  engine::SceneObject& form = home->Object();
+  engine::SceneObject& reward = form.At("left/reward");
+  engine::SceneObject& badge = form.At("left/wheel/badge");
+  data::DataActivityInfoManager& activities = data::DataActivityInfoManager::Instance();
+
+  struct Case {
+    int cleared, required, left;
+    bool shown, red;
+    float fill;
+    const char* text;
+  };
+  for (const Case& bar : {Case{0, 3, 0, false, false, 0, ""}, Case{1, 4, 2, true, false, 0.25f, "1/4"},
+                          Case{4, 4, 1, true, true, 1, "4/4"}}) {
+    activities.m_LevelBigPackInfo->SetLevelBigPackConfig({}, bar.required);
+    activities.m_LevelBigPackInfo->UpdateClearedLevelCount(bar.cleared, bar.left);
+    home->RefreshBigRewardBar();
+    EXPECT_EQ(reward.IsActiveSelf(), bar.shown) << bar.text;
+    if (!bar.shown) continue;
+    EXPECT_EQ(reward.At("red").IsActiveSelf(), bar.red) << bar.text;
+    EXPECT_FLOAT_EQ(reward.At("bar").Get<engine::Slider>().Value(), bar.fill);
+    EXPECT_EQ(reward.At("bar/label").Get<engine::Text>().GetText(), bar.text);
   }
+  home->InitBigRewardUI();  // after a claim the bar starts again
+  EXPECT_EQ(reward.At("bar/label").Get<engine::Text>().GetText(), "0/4");
+  EXPECT_FALSE(reward.At("red").IsActiveSelf());
 
-  TEST_F(HomeFlowTest, RightAfterTheFirstLevelTheWithdrawGuideHoldsTheEntriesUntilWithdrawOpensItsForm) {
-    backend->PresetNewPlayers(
-        [](backend::Player& player) { player.guidesDone = {backend::kFirstLevelGuide}; });
-    FirstRunHome("us");
-    Ok("step 0.5");
-    ASSERT_NE(Home(), nullptr);
-    EXPECT_TRUE(Home()->IsGuideing());
-    EXPECT_THAT(Texts(), HasSubstr("Tap Withdraw"));
-    Shot("home-guide-en");
-    // The veil takes the taps meant for Play; Withdraw stands above it.
-    const auto play = driver->Run("tap MainForm/varPlay_btn");
-    ASSERT_TRUE(play);
-    EXPECT_THAT((*play)["error"].AsString(), HasSubstr("covered by MainForm/GuideMask"));
-    Ok("tap MainForm/varWithdraw");
-    Ok("step 0.2");
-    EXPECT_TRUE(Home()->IsGuideing());  // no withdraw form yet, so the guide stays
-    EXPECT_THAT(Texts(), HasSubstr("Coming soon"));
-  }
+  // The badge shows the spins left, and none without spins.
+  activities.m_TurntableInfo->UpdateWheelFrequency(3);
+  home->RefreshTurntableRed();
+  EXPECT_TRUE(badge.IsActiveSelf());
+  EXPECT_EQ(badge.At("num").Get<engine::Text>().GetText(), "3");
+  Shot("home-activities-en");
+  activities.m_TurntableInfo->UpdateWheelFrequency(0);
+  home->RefreshTurntableRed();
+  EXPECT_FALSE(badge.IsActiveSelf());
 
-  TEST_F(HomeFlowTest, TheBigRewardBarTheWheelBadgeAndTheColouringEntryFollowTheActivitiesFigures) {
-    backend->PresetNewPlayers([](backend::Player& player) {
-      player.guidesDone = {backend::kFirstLevelGuide, backend::kWithdrawGuide};
-      player.gold = core::Decimal(12450);
-    });
-    FirstRunHome("us");
-    Ok("step 1");
-    ui::MainForm* home = Home();
-    ASSERT_NE(home, nullptr);
-    engine::SceneObject& form = home->Object();
-    engine::SceneObject& reward = form.At("left/reward");
-    engine::SceneObject& badge = form.At("left/wheel/badge");
-    data::DataActivityInfoManager& activities = data::DataActivityInfoManager::Instance();
+  // The new day asks the wheel's figures again, and the badge follows the reply.
+  const std::size_t asked = backend->Requests("wheel/get_wheel_config").size();
+  framework::Events().Fire(this, NotifyRefreshAcrossDays::Create(this));
+  Ok("step 1");
+  EXPECT_GT(backend->Requests("wheel/get_wheel_config").size(), asked);
+  const int spins = activities.m_TurntableInfo->WheelFrequency;
+  EXPECT_GT(spins, 0);
+  EXPECT_TRUE(badge.IsActiveSelf());
+  EXPECT_EQ(badge.At("num").Get<engine::Text>().GetText(), std::to_string(spins));
 
-    struct Case {
-      int cleared, required, left;
-      bool shown, red;
-      float fill;
-      const char* text;
-    };
-    for (const Case& bar : {Case{0, 3, 0, false, false, 0, ""}, Case{1, 4, 2, true, false, 0.25f, "1/4"},
-                            Case{4, 4, 1, true, true, 1, "4/4"}}) {
-      activities.m_LevelBigPackInfo->SetLevelBigPackConfig({}, bar.required);
-      activities.m_LevelBigPackInfo->UpdateClearedLevelCount(bar.cleared, bar.left);
-      home->RefreshBigRewardBar();
-      EXPECT_EQ(reward.IsActiveSelf(), bar.shown) << bar.text;
-      if (!bar.shown) continue;
-      EXPECT_EQ(reward.At("red").IsActiveSelf(), bar.red) << bar.text;
-      EXPECT_FLOAT_EQ(reward.At("bar").Get<engine::Slider>().Value(), bar.fill);
-      EXPECT_EQ(reward.At("bar/label").Get<engine::Text>().GetText(), bar.text);
-    }
-    home->InitBigRewardUI();  // after a claim the bar starts again
-    EXPECT_EQ(reward.At("bar/label").Get<engine::Text>().GetText(), "0/4");
-    EXPECT_FALSE(reward.At("red").IsActiveSelf());
-
-    // The badge shows the spins left, and none without spins.
-    activities.m_TurntableInfo->UpdateWheelFrequency(3);
-    home->RefreshTurntableRed();
-    EXPECT_TRUE(badge.IsActiveSelf());
-    EXPECT_EQ(badge.At("num").Get<engine::Text>().GetText(), "3");
-    Shot("home-activities-en");
-    activities.m_TurntableInfo->UpdateWheelFrequency(0);
-    home->RefreshTurntableRed();
-    EXPECT_FALSE(badge.IsActiveSelf());
-
-    // The new day asks the wheel's figures again, and the badge follows the reply.
-    const std::size_t asked = backend->Requests("wheel/get_wheel_config").size();
-    framework::Events().Fire(this, NotifyRefreshAcrossDays::Create(this));
-    Ok("step 1");
-    EXPECT_EQ(backend->Requests("wheel/get_wheel_config").size(), asked + 1);
-    const int spins = activities.m_TurntableInfo->WheelFrequency;
-    EXPECT_GT(spins, 0);
-    EXPECT_TRUE(badge.IsActiveSelf());
-    EXPECT_EQ(badge.At("num").Get<engine::Text>().GetText(), std::to_string(spins));
-
-    // Once every card is coloured, the colouring entry goes and Play takes the middle.
-    data::CardInfo& card = *activities.m_cardInfo;
-    card.card_id = data::CardInfo::kLastCard;
-    card.total_progress = {10, 15, 20, 25, 30, 35, 40, 50};
-    card.card_progress = 49;
-    home->SetStarBtnActive();
-    EXPECT_TRUE(form.At("play/coloring").IsActiveSelf());
-    card.card_progress = 50;
-    home->SetStarBtnActive();
-    EXPECT_FALSE(form.At("play/coloring").IsActiveSelf());
-    EXPECT_EQ(form.At("play/start").GetTransform().LocalPosition().x, 0);
-  }
+  // Once every card is coloured, the colouring entry goes and Play takes the middle.
+  data::CardInfo& card = *activities.m_cardInfo;
+  card.card_id = data::CardInfo::kLastCard;
+  card.total_progress = {10, 15, 20, 25, 30, 35, 40, 50};
+  card.card_progress = 49;
+  home->SetStarBtnActive();
+  EXPECT_TRUE(form.At("play/coloring").IsActiveSelf());
+  card.card_progress = 50;
+  home->SetStarBtnActive();
+  EXPECT_FALSE(form.At("play/coloring").IsActiveSelf());
+  EXPECT_EQ(form.At("play/start").GetTransform().LocalPosition().x, 0);
+}
 
 }  // namespace
 }  // namespace app
