@@ -16,7 +16,8 @@ TEST(RewardActivitiesRulesTest, TheWheelTurnsFiveTimesAndStopsWithThePrizeUnderT
     int rewardIndex;
     float target;
   };
-  for (const Case& c : {Case{45, 3, -1642.5f}, Case{45, 0, -1777.5f}, Case{45, 7, -1462.5f}, Case{60, 2, -1657.5f}}) {
+  for (const Case& c :
+       {Case{45, 3, -1642.5f}, Case{45, 0, -1777.5f}, Case{45, 7, -1462.5f}, Case{60, 2, -1657.5f}}) {
     EXPECT_FLOAT_EQ(TurntableForm::TargetAngle(c.unitAngle, c.rewardIndex), c.target)
         << c.unitAngle << " " << c.rewardIndex;
   }
