@@ -293,8 +293,6 @@ TEST_F(HomeFlowTest, ALevelRewardTakenHomeIsCreditedOnceByTheCoinPopupAndTheRati
     const std::string shown = Texts();
     EXPECT_THAT(shown, HasSubstr("+ 50"));
     EXPECT_THAT(shown, HasSubstr("1,000"));  // the popup's own label counts up only when the first coin lands
-    EXPECT_THAT(shown,
-                HasSubstr("1,000"));  // the popup's own label counts up only when the first coin lands
     Shot("coin-popup-" + flag);
     Ok("step 1.6");
     Shot("coin-fly-" + flag);
@@ -405,7 +403,6 @@ TEST_F(HomeFlowTest, TheBigRewardBarTheWheelBadgeAndTheColouringEntryFollowTheAc
   framework::Events().Fire(this, NotifyRefreshAcrossDays::Create(this));
   Ok("step 1");
   EXPECT_EQ(backend->Requests("wheel/get_wheel_config").size(), asked + 1);
-  EXPECT_GT(backend->Requests("wheel/get_wheel_config").size(), asked);
   const int spins = activities.m_TurntableInfo->WheelFrequency;
   EXPECT_GT(spins, 0);
   EXPECT_TRUE(badge.IsActiveSelf());
