@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "app/Program.h"
+#include "backend/LocalBackend.h"
 #include "core/Clock.h"
 #include "core/File.h"
 #include "core/Random.h"
+#include "core/TypeName.h"
 #include "engine/Engine.h"
 #include "engine/input/WindowEvents.h"
 #include "engine/render/Bitmap.h"
@@ -20,8 +22,9 @@
 #include "engine/render/Window.h"
 #include "engine/scene/World.h"
 #include "framework/Framework.h"
+#include "framework/ui/FormLogic.h"
+#include "framework/ui/UIComponent.h"
 #include "tests/support/TempDir.h"
-#include "ui/KitShowcase.h"
 
 namespace app {
 namespace {
@@ -49,12 +52,26 @@ TEST(ProgramWindowTest, StartsUpInTheWindowAndFollowsTheMouseTheKeysAndTheSize) 
   options.dataDir = dataDir.Path();
   options.size = window.PixelSize();
   Program program(clock, random, options, /*headless=*/true);
+  // A player past both guides, so that start-up ends on the home screen.
+  program.GetBackend()->PresetNewPlayers([](backend::Player& player) {
+    player.guidesDone = {backend::kFirstLevelGuide, backend::kWithdrawGuide};
+  });
   engine::Engine& engine = program.GetEngine();
   EXPECT_EQ(engine.ScreenSize(), engine::Vec2(1080, 1920));
 
-  // Start-up runs in the window until it reaches what stands in for the home screen, the kit's demo.
+  const auto openForm = [&](std::string_view name) -> framework::FormLogic* {
+    for (framework::FormLogic* form : framework::Framework::Get<framework::UIComponent>().LoadedForms()) {
+      if (core::TypeName(typeid(*form)) == name) return form;
+    }
+    return nullptr;
+  };
+  const auto homeIsUp = [&] {
+    return framework::Framework::Find<framework::UIComponent>() && openForm("MainForm");
+  };
+
+  // Start-up runs in the window until the home screen is up.
   constexpr int kStartUpFrames = 10 * 60;
-  for (int frame = 0; frame < kStartUpFrames && !engine.GetWorld().FindFirst<ui::KitShowcase>(); ++frame) {
+  for (int frame = 0; frame < kStartUpFrames && !homeIsUp(); ++frame) {
     framework::Framework::WaitForTraffic();
     engine::ReadWindowEvents(window, engine);
     clock.Advance(1.0 / 60);
@@ -62,25 +79,23 @@ TEST(ProgramWindowTest, StartsUpInTheWindowAndFollowsTheMouseTheKeysAndTheSize) 
     window.Show(program.GetRenderer().BuildDrawList(window.PixelSize()));
   }
   EXPECT_FALSE(engine.IsQuitting());
-  ASSERT_NE(engine.GetWorld().FindFirst<ui::KitShowcase>(), nullptr)
-      << "start-up did not reach the kit's demo";
-  for (int frame = 0; frame < 30; ++frame) {  // until the popup has popped
+  ASSERT_TRUE(homeIsUp()) << "start-up did not reach the home screen";
+  for (int frame = 0; frame < 60; ++frame) {  // until the home screen has settled
+    framework::Framework::WaitForTraffic();
     engine::ReadWindowEvents(window, engine);
     clock.Advance(1.0 / 60);
     program.Step();
   }
 
-  // A click of the real mouse on the main button, through the display server, reaches it.
-  auto& showcase = *engine.GetWorld().FindFirst<ui::KitShowcase>();
-  const int gold = showcase.Gold();
+  // A click of the real mouse on the settings button, through the display server, opens the settings.
   const engine::Rect screen = engine.GetWorld().ScreenRect();
   const engine::Vec2 centre =
-      engine.GetWorld().FindByName("KitDemo")->FindById("play")->GetTransform().WorldRect().Centre();
+      openForm("MainForm")->Object().FindById("varSet")->GetTransform().WorldRect().Centre();
   const float scale = window.PixelSize().x / screen.Width();
   const int x = static_cast<int>((centre.x - screen.min.x) * scale);
   const int y = static_cast<int>((screen.max.y - centre.y) * scale);
   const auto runFramesUntil = [&](const std::function<bool()>& done) {
-    for (int frame = 0; frame < 30 && !done(); ++frame) {
+    for (int frame = 0; frame < 60 && !done(); ++frame) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
       framework::Framework::WaitForTraffic();
       engine::ReadWindowEvents(window, engine);
@@ -95,13 +110,14 @@ TEST(ProgramWindowTest, StartsUpInTheWindowAndFollowsTheMouseTheKeysAndTheSize) 
   if (!xdotool(fmt::format("mousemove --window %1 {0} {1} click 1", x, y))) {
     GTEST_SKIP() << "xdotool could not click the window";
   }
-  runFramesUntil([&] { return showcase.Gold() != gold; });
-  EXPECT_EQ(showcase.Gold(), gold + ui::KitShowcase::kPlayGold);
+  runFramesUntil([&] { return openForm("SettingForm") != nullptr; });
+  EXPECT_NE(openForm("SettingForm"), nullptr);
 
-  // Escape is the back key, which closes the popup.
+  // Escape is the back key, which closes the settings.
+  runFramesUntil([] { return false; });  // let the popup scale in
   ASSERT_TRUE(xdotool("windowfocus --sync %1 key Escape"));
-  runFramesUntil([&] { return !showcase.IsPopupOpen(); });
-  EXPECT_FALSE(showcase.IsPopupOpen());
+  runFramesUntil([&] { return openForm("SettingForm") == nullptr; });
+  EXPECT_EQ(openForm("SettingForm"), nullptr);
 
   // A taller window makes a taller screen, up to 9:21.
   ASSERT_TRUE(xdotool("windowsize --sync %1 450 1000"));
@@ -110,7 +126,7 @@ TEST(ProgramWindowTest, StartsUpInTheWindowAndFollowsTheMouseTheKeysAndTheSize) 
   ASSERT_TRUE(xdotool("windowsize --sync %1 540 960"));
   runFramesUntil([&] { return engine.ScreenSize().y == 1920; });
 
-  // The window shows the scene, not an empty frame: sky at the top, hills at the bottom.
+  // The window shows the home screen, not an empty frame: sky at the top, hills at the bottom.
   window.Show(program.GetRenderer().BuildDrawList(window.PixelSize()));
   const engine::Bitmap frame = window.Capture();
   ASSERT_EQ(frame.Width(), 540);
