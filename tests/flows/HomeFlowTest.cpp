@@ -290,8 +290,7 @@ TEST_F(HomeFlowTest, ALevelRewardTakenHomeIsCreditedOnceByTheCoinPopupAndTheRati
     Ok("step 0.3");
     const std::string shown = Texts();
     EXPECT_THAT(shown, HasSubstr("+ 50"));
-    EXPECT_THAT(shown,
-                HasSubstr("1,000"));  // the popup's own label counts up only when the first coin lands
+    EXPECT_THAT(shown, HasSubstr("1,000"));  // the popup's own label counts up only when the first coin lands
     Shot("coin-popup-" + flag);
     Ok("step 1.6");
     Shot("coin-fly-" + flag);
@@ -401,6 +400,7 @@ TEST_F(HomeFlowTest, TheBigRewardBarTheWheelBadgeAndTheColouringEntryFollowTheAc
   const std::size_t asked = backend->Requests("wheel/get_wheel_config").size();
   framework::Events().Fire(this, NotifyRefreshAcrossDays::Create(this));
   Ok("step 1");
+  // The wheel's own reply may ask once more when the backend's day has changed as well.
   EXPECT_GT(backend->Requests("wheel/get_wheel_config").size(), asked);
   const int spins = activities.m_TurntableInfo->WheelFrequency;
   EXPECT_GT(spins, 0);

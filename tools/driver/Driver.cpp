@@ -197,7 +197,9 @@ Json Driver::State() {
   for (const framework::FormLogic* form : OpenForms())
     forms.Items().emplace_back(core::TypeName(typeid(*form)));
   answer.Set("forms", std::move(forms));
-  answer.Set("gold", data::DataUserInfoManager::Instance().User().GoldRewards.num.ToString());
+  // Asking makes nothing: a run that has not reached its player data yet has no gold to tell.
+  if (data::DataUserInfoManager::HasInstance())
+    answer.Set("gold", data::DataUserInfoManager::Instance().User().GoldRewards.num.ToString());
   if (const game::GameManager* game = game::GameManager::GetInstance()) {
     answer.Set("level", game->currentLevel);
     answer.Set("stars", game->starNum);

@@ -151,22 +151,7 @@ void MainForm::OnOpen(const framework::UserData& userData) {
   activities::BalloonManager::Instance().ShowBalloon(Object());
   RequestTurntableConfig();
   RefreshTurntableRed();
-  StartActivities();
   framework::Events().Fire(this, app::NotifyActivityBtnInitEventArgs::Create(varactivity_right_node));
-}
-
-void MainForm::StartActivities() {
-  activities::BalloonManager::Instance().ShowBalloon(Object());
-  activities::TurntableFormManager::Instance().RequestTurntableConfig(
-      [form = engine::Handle<MainForm>(*this)](bool, bool) {
-        if (form) form->RefreshTurntableRed();
-      });
-}
-
-void MainForm::RequestBigRewardFigures() {
-  activities::BigRewardManager::Instance().BigPackInfoRequest([form = engine::Handle<MainForm>(*this)] {
-    if (form) form->RefreshBigRewardBar();
-  });
 }
 
 void MainForm::OnClose(bool isShutdown, const framework::UserData& userData) {
@@ -177,15 +162,12 @@ void MainForm::OnClose(bool isShutdown, const framework::UserData& userData) {
     balloons->UnSpawn();
   }
   UGuiForm::OnClose(isShutdown, userData);
-  activities::BalloonManager& balloon = activities::BalloonManager::Instance();
-  balloon.StopRountine();
-  balloon.UnSpawn();
 }
 
 void MainForm::OnPause() {
   UGuiForm::OnPause();
   // The balloon stays still until the next day or the next opening.
-  activities::BalloonManager::Instance().StopRountine();
+  if (auto* balloons = activities::BalloonManager::GetInstance()) balloons->StopRountine();
 }
 
 void MainForm::RefreshMainUI(const std::optional<data::RewardItem>& rewardItem, bool isOpen) {
@@ -205,8 +187,6 @@ void MainForm::RefreshMainUI(const std::optional<data::RewardItem>& rewardItem, 
   varPlay_Level_text->SetText(core::Format(Localize("Main.LevelNum"), game.currentLevel));
   varStar_num->SetText(core::ToText(game.starNum, "N0"));
   RequestBigPackInfo();
-  RefreshBigRewardBar();
-  RequestBigRewardFigures();
   SetStarBtnActive();
 
   m_GuideStep.End();
@@ -325,8 +305,6 @@ void MainForm::OnAcrossDays() {
   RequestBigPackInfo();
   RequestTurntableConfig();
   RefreshTurntableRed();
-  StartActivities();
-  RequestBigRewardFigures();
   activities::TaskManager::Instance().TaskRequest();
 }
 

@@ -63,9 +63,6 @@ class MainForm final : public UGuiForm {
   void OnPause() override;
 
  private:
-  /// The balloon's loop and the wheel's figures; the badge follows the reply.
-  void StartActivities();
-  void RequestBigRewardFigures();
   void OnGoldUpdate();
   void OnAcrossDays();
   /// Asks for the big-reward figures; the bar follows the reply.
