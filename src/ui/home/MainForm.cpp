@@ -135,6 +135,7 @@ void MainForm::OnOpen(const framework::UserData& userData) {
   OnClickWhileOpen(*varReward, [] { activities::BigRewardManager::Instance().ShowBigRewardForm(true); });
   OnClickWhileOpen(*varTurntable,
                    [] { activities::TurntableFormManager::Instance().CheckOpenTurntableForm(); });
+  Listen<activities::RefershTurntableInfoEventArgs>([this](const auto&) { RefreshTurntableRed(); });
   OnClickWhileOpen(*varH5, [] { activities::WebViewController::Instance().OpenWebViewForm(); });
   OnClickWhileOpen(*varPicture, [this] { OpenOrSayComing(static_cast<int>(UIFormId::PhotoForm)); });
   OnClickWhileOpen(*varStar, [this] { OpenOrSayComing(static_cast<int>(UIFormId::PhotoColoringForm)); });
@@ -156,16 +157,17 @@ void MainForm::OnOpen(const framework::UserData& userData) {
 void MainForm::OnClose(bool isShutdown, const framework::UserData& userData) {
   m_GuideStep.End();
   if (isGuideing) EndWithdrawGuide();
+  if (auto* balloons = activities::BalloonManager::GetInstance()) {
+    balloons->StopRountine();
+    balloons->UnSpawn();
+  }
   UGuiForm::OnClose(isShutdown, userData);
-  activities::BalloonManager& balloon = activities::BalloonManager::Instance();
-  balloon.StopRountine();
-  balloon.UnSpawn();
 }
 
 void MainForm::OnPause() {
   UGuiForm::OnPause();
   // The balloon stays still until the next day or the next opening.
-  activities::BalloonManager::Instance().StopRountine();
+  if (auto* balloons = activities::BalloonManager::GetInstance()) balloons->StopRountine();
 }
 
 void MainForm::RefreshMainUI(const std::optional<data::RewardItem>& rewardItem, bool isOpen) {
@@ -185,7 +187,6 @@ void MainForm::RefreshMainUI(const std::optional<data::RewardItem>& rewardItem, 
   varPlay_Level_text->SetText(core::Format(Localize("Main.LevelNum"), game.currentLevel));
   varStar_num->SetText(core::ToText(game.starNum, "N0"));
   RequestBigPackInfo();
-  RefreshBigRewardBar();
   SetStarBtnActive();
 
   m_GuideStep.End();
