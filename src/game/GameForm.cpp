@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "activities/bigreward/BigRewardManager.h"
 #include "app/events/BigRewardEventArgs.h"
 #include "app/events/ClickBoxEventArgs.h"
 #include "app/events/GameDispelEventArgs.h"
@@ -804,7 +805,7 @@ void GameForm::Revival() {
 
 void GameForm::OnClickBigReward() {
   PlayUISound(data::SoundExtension::kClickSound);
-  if (Manager().checkBigReward) Manager().checkBigReward();
+  activities::BigRewardManager::Instance().ShowBigRewardForm(true);
 }
 
 void GameForm::UpdateBigRewardEvent() {

@@ -7,10 +7,12 @@
 #include <string>
 #include <utility>
 
+#include "activities/bigreward/BigRewardManager.h"
 #include "app/events/GameDispelEventArgs.h"
 #include "core/Log.h"
 #include "core/Random.h"
 #include "core/Record.h"
+#include "data/DataActivityInfoManager.h"
 #include "data/DataLevelInfoManager.h"
 #include "data/DataUserInfoManager.h"
 #include "data/SoundExtension.h"
@@ -257,6 +259,17 @@ engine::Task<> GameManager::ShowMapAnimator() {
   m_Heading = kRevealHeading;
   dicstan = static_cast<int>(m_Heading);
   canOpenBigRewardCondition = 0;
+  // The check runs when the big-pack figures arrive and when the reveal ends; only the later of the two acts,
+  // so the form is offered on today's figures and never over the tiles still popping in.
+  checkBigReward = [this] {
+    if (++canOpenBigRewardCondition < 2) return;
+    const int cleared = data::DataActivityInfoManager::Instance().m_LevelBigPackInfo->ClearedLevelCount;
+    if (bigRewardVaule < cleared) activities::BigRewardManager::Instance().ShowBigRewardForm(false);
+    bigRewardVaule = cleared;
+  };
+  // The tutorial has no big reward: its guide holds the screen, and the level screen shows no progress there.
+  if (currentlevelData.level != kTutorialLevel)
+    activities::BigRewardManager::Instance().BigPackInfoRequest(checkBigReward);
   for (std::size_t k = 2; k <= count; ++k) {
     tile = NextBox(*tile);
     if (!tile) break;

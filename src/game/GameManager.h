@@ -74,7 +74,8 @@ class GameManager final : public app::SceneSingleton<GameManager> {
   int weakGuideTipsTime = 0;
   int interstitialAdsStartLevel = 0;
 
-  /// Runs the automatic big-reward check at the end of a reveal, when the big reward is there.
+  /// The automatic big-reward check of the running reveal: the big-pack reply and the reveal's end each run
+  /// it once, and the second run offers the form when more levels were cleared since the last offer.
   std::function<void()> checkBigReward;
 
   /// Prepares the model of `currentLevel`; the level screen calls it for each build. Steps still pending

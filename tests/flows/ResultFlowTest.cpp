@@ -125,6 +125,14 @@ class ResultFlowTest : public ::testing::Test {
     Ok("wait GameForm");
     Ok("step 4");
   }
+  /// The big reward that a board offers at the end of its reveal once enough levels were won today.
+  void DeclineBigReward() {
+    Ok("wait BigRewardForm");
+    Ok("step 1");
+    Ok("back");
+    Ok("step 0.5");
+    EXPECT_FALSE(IsOpen("BigRewardForm"));
+  }
   core::Decimal Gold() { return data::DataUserInfoManager::Instance().User().GoldRewards.num; }
 
   tests::TempDir dataDir;
@@ -212,6 +220,8 @@ TEST_P(TutorialFlowTest, ALevelWonPaysPlainToGoOnTripleForAnAdAndPlainToGoHome) 
   EXPECT_EQ(Gold(), gold + plain);
   EXPECT_EQ(backend->Requests(kLevelReport).back().Params()["is_ad"].AsInt(), 0);
   EXPECT_EQ(Ok("board")["level"].AsInt(), 3);
+  // Two levels won today: the new board offers the big reward, and the back key declines it.
+  DeclineBigReward();
 
   // The ad: three times the reward after the video, and on to the next level.
   gold = Gold();
@@ -225,6 +235,7 @@ TEST_P(TutorialFlowTest, ALevelWonPaysPlainToGoOnTripleForAnAdAndPlainToGoHome) 
   EXPECT_EQ(Gold(), gold + plain * core::Decimal(multiplier));
   EXPECT_EQ(backend->Requests(kLevelReport).back().Params()["is_ad"].AsInt(), 1);
   EXPECT_EQ(Ok("board")["level"].AsInt(), 4);
+  DeclineBigReward();  // one more win, one more offer
 
   // Home: the plain reward goes home with the player.
   gold = Gold();

@@ -20,6 +20,7 @@
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "game/GameForm.h"
+#include "game/GameManager.h"
 #include "net/InternalWebRequestEvents.h"
 #include "net/WebRequestExtension.h"
 #include "net/WebResponse.h"
@@ -136,6 +137,9 @@ void BigRewardManager::RefershBigPackInfoSuccess(const std::string& text) {
   info.SetLevelBigPackConfig(figures.lottery_basic_reward, figures.game_grate_package);
   info.UpdateClearedLevelCount(figures.game_victory_today, figures.lottery_remaining);
   if (std::function<void()> callback = std::exchange(m_RefershBigRewardInfoCallback, nullptr)) callback();
+  // Until the first check of this run, today's wins count as already offered.
+  game::GameManager& game = game::GameManager::Instance();
+  if (game.bigRewardVaule == -1) game.bigRewardVaule = figures.game_victory_today;
   framework::Events().Fire(this, app::BigRewardEventArgs::Create(this));
 }
 
