@@ -28,6 +28,7 @@
 #include "app/utility/TimerUtility.h"
 #include "app/utility/Tools.h"
 #include "backend/LocalBackend.h"
+#include "cashout/CashoutForms.h"
 #include "core/Log.h"
 #include "data/SoundExtension.h"
 #include "engine/Engine.h"
@@ -105,6 +106,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   activities::RegisterInviteForms(registry);
   activities::RegisterPhotoForms(registry);
   activities::RegisterWebViewForms(registry);
+  cashout::RegisterCashoutForms(registry);
   registry.Add<MainThreadDispatcher>();
   registry.Add<TimerUtility>();
   registry.Add<UGF, UGFExtension, boot::BuiltinDataComponent, NewBehaviourScript,

@@ -9,6 +9,7 @@
 #include "app/events/LanguageChangeCompleteEventArgs.h"
 #include "app/events/NotifyRefreshAcrossDays.h"
 #include "app/utility/Tools.h"
+#include "cashout/WithdrawManager.h"
 #include "core/Format.h"
 #include "core/Log.h"
 #include "data/DataActivityInfoManager.h"
@@ -88,7 +89,9 @@ void TurntableForm::OnOpen(const framework::UserData& userData) {
   OnClickWhileOpen(*btn_big_reward, [this] { OnClickChest(); });
   OnClickWhileOpen(*set, [this] { ui::UIExtension::OpenUIForm(UI(), ui::UIFormId::SettingForm, this); });
   OnClickWhileOpen(*home, [this] { Close(false); });
-  OnClickWhileOpen(*withdraw, [] { ui::UIExtension::OpenUIForm(UI(), ui::UIFormId::WithdrawForm); });
+  OnClickWhileOpen(*withdraw, [] {
+    cashout::WithdrawManager::Instance().OpenWithdrawForm(cashout::WithdrawType::Normal, nullptr);
+  });
 
   canClick = false;
   m_IsInquire = false;
