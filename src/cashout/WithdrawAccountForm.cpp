@@ -243,6 +243,7 @@ void WithdrawAccountForm::CorrespondingWithdrawMethodShow() {
     return;
   }
   m_ShownMethod = id;
+  PlacePanel(*panel->second);
   PopIn(panel->second->At("bg"));
 }
 
@@ -313,10 +314,19 @@ void WithdrawAccountForm::UpdatePixAccountTypeUI(int index) {
   pix_other_title->SetText(Localize(core::Format("Withdraw.option_{0}", type)));
   pix_other_input->Placeholder().SetText(Localize(core::Format("Withdraw.Enter_{0}", type)));
   if (!m_HasConfirmedPix) pix_other_input->SetValue("");
-  pix_bg->GetTransform().SetAnchoredPosition({0, cpfOnly ? kPixPanelTopShort : kPixPanelTopTall});
-  pix_confirm->Object().GetTransform().SetAnchoredPosition({0, cpfOnly ? kPixSubmitShort : kPixSubmitTall});
-  engine::Arranger::RebuildNow(*pix_input);
-  engine::Arranger::RebuildNow(*pix_bg);
+  PlacePanel(*pix);
+}
+
+void WithdrawAccountForm::PlacePanel(engine::SceneObject& panel) {
+  engine::SceneObject& bg = panel.At("bg");
+  if (engine::SceneObject* input = bg.Find("Input")) engine::Arranger::RebuildNow(*input);
+  engine::Arranger::RebuildNow(bg);
+  engine::Transform& box = bg.GetTransform();
+  engine::Transform& submit = panel.At("btn_confirm").GetTransform();
+  const float height = box.Size().y;
+  const float top = (height + kSubmitGap + submit.Size().y) / 2;
+  box.SetAnchoredPosition({0, top});
+  submit.SetAnchoredPosition({0, top - height - kSubmitGap - submit.Size().y / 2});
 }
 
 void WithdrawAccountForm::OnPixSubmitClick() {

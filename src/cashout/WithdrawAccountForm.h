@@ -30,11 +30,8 @@ class WithdrawAccountForm final : public ui::UGuiForm {
   static constexpr int kPagbankMethod = 34;
   static constexpr int kPaypalMethod = 32;
   static constexpr int kPhoneType = 61;
-  /// The PIX panel's top and its submit button, with two rows or with three.
-  static constexpr float kPixPanelTopShort = 385;
-  static constexpr float kPixSubmitShort = -315;
-  static constexpr float kPixPanelTopTall = 485;
-  static constexpr float kPixSubmitTall = -415;
+  /// Between a method panel and its submit button below it.
+  static constexpr float kSubmitGap = 36;
   /// The second PIX input's text, beside the area code or alone.
   static constexpr float kTextLeftBesideAreaCode = 150;
   static constexpr float kTextLeft = 36;
@@ -66,6 +63,8 @@ class WithdrawAccountForm final : public ui::UGuiForm {
   void PaypalLocalizationUI(const WithdrawTypeConfig& method);
   void OnPaypalSubmitClick();
   void OpenConfirm(std::vector<std::string> lines);
+  /// Lays the panel out and centres it with its submit button on the screen.
+  static void PlacePanel(engine::SceneObject& panel);
   void OnBlankAreaClick();
   const WithdrawTypeConfig* ChosenMethod() const;
   int ChosenMethodId() const;

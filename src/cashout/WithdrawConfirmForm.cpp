@@ -6,6 +6,7 @@
 #include "cashout/InfoItem.h"
 #include "cashout/WithdrawManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "net/ParamArray.h"
@@ -44,6 +45,11 @@ void WithdrawConfirmForm::ItemInit(const framework::UserData& userData) {
     row.Init(*line);
     m_infoItems.emplace_back(&row);
   }
+  // The panel grows with its rows; the title stays at its top and Next at its bottom.
+  const float rows = static_cast<float>(m_infoItems.size());
+  const float rowHeight = varWithdraw_info_item->Object().GetTransform().Size().y;
+  engine::Transform& panel = Object().At("panel").GetTransform();
+  panel.SetSize({panel.Size().x, kPanelFrame + rows * (rowHeight + kRowSpacing)});
 }
 
 void WithdrawConfirmForm::OnSubmitClick() {

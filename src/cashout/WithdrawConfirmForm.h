@@ -17,6 +17,10 @@ class InfoItem;
 
 class WithdrawConfirmForm final : public ui::UGuiForm {
  public:
+  /// The panel's height less its rows: the title above them and Next below.
+  static constexpr float kPanelFrame = 420;
+  static constexpr float kRowSpacing = 24;
+
   const std::vector<engine::Handle<InfoItem>>& Rows() const { return m_infoItems; }
 
  protected:

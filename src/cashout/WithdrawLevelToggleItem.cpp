@@ -34,6 +34,7 @@ void WithdrawLevelToggleItem::OnToggleValueChanged(bool isOn) {
 
 void WithdrawLevelToggleItem::Init(bool isSelected, int id) {
   WithdrawToggleItem::Init(isSelected, id);
+  Object().SetName(core::Format("level_{0}", id));
   for (engine::Text* text : {m_AmountText.Get(), m_AmountChooseText.Get(), m_GoldRatioText.Get()}) {
     text->SetText("-");
   }

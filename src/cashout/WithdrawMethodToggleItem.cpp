@@ -33,6 +33,7 @@ void WithdrawMethodToggleItem::OnToggleValueChanged(bool isOn) {
 
 void WithdrawMethodToggleItem::Init(bool isSelected, int id) {
   WithdrawToggleItem::Init(isSelected, id);
+  Object().SetName(core::Format("method_{0}", id));
   const auto& localization = framework::Framework::Get<framework::LocalizationComponent>();
   const std::string name = localization.GetString(core::Format("Withdraw.{0}", id));
   m_NameText->SetText(name);

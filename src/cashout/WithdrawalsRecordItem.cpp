@@ -77,6 +77,7 @@ void WithdrawalsRecordItem::AccountContent() {
   m_AccountMore->Object().SetActive(false);
   engine::Transform& text = m_Account->Object().GetTransform();
   const std::string shown = InfoItem::AccountContent(account_str, max_account_length);
+  m_Account->SetWrap(false);
   if (shown == account_str) {
     m_Account->SetLiteralText(account_str);
     text.SetSize({kAccountWidth, text.Size().y});
@@ -84,7 +85,7 @@ void WithdrawalsRecordItem::AccountContent() {
   } else {
     m_Account->SetLiteralText(shown);
     text.SetSize({kFoldedAccountWidth, text.Size().y});
-    text.SetAnchoredPosition({-(kAccountWidth - kFoldedAccountWidth), text.AnchoredPosition().y});
+    text.SetAnchoredPosition({-kMoreButtonRoom, text.AnchoredPosition().y});
     m_AccountMore->Object().SetActive(true);
     m_AccountMore->Object().GetTransform().SetLocalScale({1, 1});
   }
@@ -95,6 +96,7 @@ void WithdrawalsRecordItem::OnClickAccountMore() {
   engine::Transform& arrow = m_AccountMore->Object().GetTransform();
   const bool folded = arrow.LocalScale().y == 1;
   m_Account->SetLiteralText(folded ? account_str : InfoItem::AccountContent(account_str, max_account_length));
+  m_Account->SetWrap(folded);
   arrow.SetLocalScale({1, -arrow.LocalScale().y});
   FitHeight();
 }
@@ -106,7 +108,9 @@ bool WithdrawalsRecordItem::IsAccountMoreShown() const {
 void WithdrawalsRecordItem::FitHeight() {
   // A whole long account takes more lines: the row grows by them, and the list follows.
   engine::Transform& text = m_Account->Object().GetTransform();
-  const float needed = std::max(m_AccountLineHeight, m_Account->PreferredSize().y);
+  const float needed = m_Account->GetText().empty()
+                           ? m_AccountLineHeight
+                           : std::max(m_AccountLineHeight, m_Account->PreferredSize().y);
   text.SetSize({text.Size().x, needed});
   engine::Transform& row = Object().GetTransform();
   row.SetSize({row.Size().x, m_BaseHeight + needed - m_AccountLineHeight});

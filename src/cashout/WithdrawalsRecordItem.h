@@ -20,6 +20,8 @@ class WithdrawalsRecordItem final : public engine::Component {
   /// The account text's width, whole or folded beside the arrow.
   static constexpr float kAccountWidth = 410;
   static constexpr float kFoldedAccountWidth = 380;
+  /// What the folded account leaves free at its right for the arrow.
+  static constexpr float kMoreButtonRoom = 70;
 
   void SetItemInfo(const std::string& time, const std::string& type, const std::string& account,
                    const std::string& amount, int status, int errorCode);
