@@ -132,6 +132,10 @@ void WithdrawAccountForm::OnOpen(const framework::UserData& userData) {
 
 void WithdrawAccountForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
   UGuiForm::OnUpdate(elapseSeconds, realElapseSeconds);
+  // The panel's height follows its rows at the end of a frame; its button follows the panel.
+  if (const auto panel = m_type_list.find(m_ShownMethod); panel != m_type_list.end() && panel->second) {
+    PlacePanel(*panel->second, false);
+  }
   if (ui::UIExtension::IsBackReleasedFor(*this)) {
     engine::DelayedCall(m_BackKey, kBackKeyDelay, [this] {
       if (IsOpen()) Close(true);
@@ -243,7 +247,7 @@ void WithdrawAccountForm::CorrespondingWithdrawMethodShow() {
     return;
   }
   m_ShownMethod = id;
-  PlacePanel(*panel->second);
+  PlacePanel(*panel->second, true);
   PopIn(panel->second->At("bg"));
 }
 
@@ -314,13 +318,15 @@ void WithdrawAccountForm::UpdatePixAccountTypeUI(int index) {
   pix_other_title->SetText(Localize(core::Format("Withdraw.option_{0}", type)));
   pix_other_input->Placeholder().SetText(Localize(core::Format("Withdraw.Enter_{0}", type)));
   if (!m_HasConfirmedPix) pix_other_input->SetValue("");
-  PlacePanel(*pix);
+  PlacePanel(*pix, true);
 }
 
-void WithdrawAccountForm::PlacePanel(engine::SceneObject& panel) {
+void WithdrawAccountForm::PlacePanel(engine::SceneObject& panel, bool rebuild) {
   engine::SceneObject& bg = panel.At("bg");
-  if (engine::SceneObject* input = bg.Find("Input")) engine::Arranger::RebuildNow(*input);
-  engine::Arranger::RebuildNow(bg);
+  if (rebuild) {
+    if (engine::SceneObject* input = bg.Find("Input")) engine::Arranger::RebuildNow(*input);
+    engine::Arranger::RebuildNow(bg);
+  }
   engine::Transform& box = bg.GetTransform();
   engine::Transform& submit = panel.At("btn_confirm").GetTransform();
   const float height = box.Size().y;

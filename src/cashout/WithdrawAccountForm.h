@@ -64,7 +64,7 @@ class WithdrawAccountForm final : public ui::UGuiForm {
   void OnPaypalSubmitClick();
   void OpenConfirm(std::vector<std::string> lines);
   /// Lays the panel out and centres it with its submit button on the screen.
-  static void PlacePanel(engine::SceneObject& panel);
+  static void PlacePanel(engine::SceneObject& panel, bool rebuild);
   void OnBlankAreaClick();
   const WithdrawTypeConfig* ChosenMethod() const;
   int ChosenMethodId() const;

@@ -24,6 +24,7 @@ void WithdrawalsRecordForm::OnInit(const framework::UserData& userData) {
   m_Title = &root.Get<engine::Text>("MainUI/Top/title");
   m_TitleIconUs = &root.At("MainUI/Top/titleIcon_us");
   m_TitleIconBr = &root.At("MainUI/Top/titleIcon_br");
+  m_Empty = &root.At("MainUI/text_empty");
   list.emplace_back(
       &root.Get<WithdrawalsRecordItem>("MainUI/ScrollView/Viewport/Content_record/Record_item"));
   BaseUIInit();
@@ -36,6 +37,7 @@ void WithdrawalsRecordForm::OnOpen(const framework::UserData& userData) {
   for (auto& row : list) {
     if (row) row->Object().SetActive(false);
   }
+  m_Empty->SetActive(false);
   WithdrawManager::Instance().RequestWithdrawRecordInfo(WhileOpen().Bind([this](bool success) {
     if (!success) return;
     m_WithdrawRecords = WithdrawManager::Instance().Model().WithdrawRecords;
@@ -65,6 +67,7 @@ void WithdrawalsRecordForm::BaseUIInit() {
 
 void WithdrawalsRecordForm::UpdateRecord() {
   m_Content->GetTransform().SetAnchoredPosition({0, 0});
+  m_Empty->SetActive(m_WithdrawRecords.empty());
   for (std::size_t i = 0; i < m_WithdrawRecords.size(); ++i) {
     if (i >= list.size()) {
       const WithdrawalsRecordItem& first = *list.front();

@@ -42,6 +42,8 @@ class WithdrawalsRecordForm final : public ui::UGuiForm {
   engine::Handle<engine::Text> m_Title;
   engine::Handle<engine::SceneObject> m_TitleIconUs;
   engine::Handle<engine::SceneObject> m_TitleIconBr;
+  /// Says that there is nothing to list yet.
+  engine::Handle<engine::SceneObject> m_Empty;
   std::vector<engine::Handle<WithdrawalsRecordItem>> list;
   std::vector<WithdrawRecord> m_WithdrawRecords;
   engine::Lifetime m_BackKey;

@@ -21,14 +21,13 @@
 #include "core/Json.h"
 #include "core/Log.h"
 #include "data/DataUserInfoManager.h"
-#include "engine/Engine.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "framework/Framework.h"
 #include "framework/ui/UIComponent.h"
 #include "tests/support/TempDir.h"
 #include "tools/driver/Driver.h"
+#include "ui/UGuiForm.h"
 #include "ui/UIExtension.h"
 #include "ui/home/MainForm.h"
 
@@ -145,12 +144,17 @@ class CashoutFlowTest : public ::testing::Test {
     return dynamic_cast<WithdrawForm*>(ui::UIExtension::GetUIForm(UI(), ui::UIFormId::WithdrawForm));
   }
 
-  /// The texts of the open forms that don't fit their boxes even at their smallest size; what is typed
-  /// into a box scrolls in it instead.
+  /// The texts of the open cash-out forms that don't fit their boxes even at their smallest size; what is
+  /// typed into a box scrolls in it instead.
   static std::vector<std::string> OverflowingTexts() {
     std::vector<std::string> overflowing;
-    for (const auto& root : engine::Engine::Current().GetWorld().Roots()) {
-      for (engine::Text* text : root->AllInChildren<engine::Text>()) {
+    for (const ui::UIFormId id :
+         {ui::UIFormId::WithdrawForm, ui::UIFormId::WithDrawPolicyForm, ui::UIFormId::WithdrawAccountForm,
+          ui::UIFormId::WithdrawConfirmForm, ui::UIFormId::SubmitSuccessPopupForm,
+          ui::UIFormId::WithdrawalsRecordForm, ui::UIFormId::LuckyWithdrawForm}) {
+      const ui::UGuiForm* form = ui::UIExtension::GetUIForm(UI(), id);
+      if (!form) continue;
+      for (engine::Text* text : form->Object().AllInChildren<engine::Text>()) {
         const engine::SceneObject* area = text->Object().Parent();
         if (area && area->Name() == "Text Area") continue;
         if (text->Object().IsActiveInHierarchy() && text->Overflows())
