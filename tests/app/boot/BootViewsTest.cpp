@@ -287,6 +287,9 @@ TEST_F(BootViewsTest, TheBootPanelsTakeTheirTextsAndTheirTaps) {
   int retries = 0;
   retry.Get<RetryForm>().Init(Localized("Common_Button_Refresh"), [&] { ++retries; });
   StepFrames();
+  EXPECT_LT(retry.At("panel").GetTransform().LocalScale().x, 1.0f);  // it pops in
+  Step(0.4);
+  EXPECT_FLOAT_EQ(retry.At("panel").GetTransform().LocalScale().x, 1.0f);
   EXPECT_EQ(retry.Get<engine::Text>("text_content").GetText(), Localized("Common_Content_tip"));
   EXPECT_FALSE(retry.Get<engine::Text>("text_content").Overflows());
   Shot("boot_retry_pt");
@@ -299,6 +302,36 @@ TEST_F(BootViewsTest, TheBootPanelsTakeTheirTextsAndTheirTaps) {
   update.Get<UpdateResourceForm>().SetProgress(0.4f, "3.2 MB / 8 MB");
   EXPECT_FLOAT_EQ(update.Get<engine::Slider>("pill/bar").Value(), 0.4f);
   EXPECT_EQ(update.Get<engine::Text>("pill/text").GetText(), "3.2 MB / 8 MB");
+}
+
+TEST_F(BootViewsTest, TheBootPanelsInBothLanguages) {
+  for (const Language language : {Language::English, Language::PortugueseBrazil}) {
+    UseLanguage(language);
+    const std::string suffix = language == Language::English ? "_en" : "_pt";
+    engine::SceneObject& retry = Place("RetryTemplate");
+    retry.SetActive(true);
+    retry.Get<RetryForm>().Init(Localized("Common_Button_Refresh"), [] {});
+    Step(0.4);
+    EXPECT_FALSE(retry.Get<engine::Text>("btn_refresh/Text").Overflows());
+    Shot("boot_retry" + suffix);
+    retry.Destroy();
+
+    engine::SceneObject& update = Place("UpdateTemplate");
+    update.SetActive(true);
+    update.Get<UpdateResourceForm>().SetProgress(
+        0.4f, framework::Framework::Get<framework::LocalizationComponent>().GetString(
+                  "UpdateResource.TipsLite", "3.20 MB", "8.00 MB"));
+    StepFrames();
+    EXPECT_FALSE(update.Get<engine::Text>("pill/text").Overflows());
+    Shot("boot_update" + suffix);
+    update.Destroy();
+
+    Holder().OpenLoginForm([](const std::string&) {});
+    StepFrames();
+    Shot("boot_login" + suffix);
+    Holder().DestroyLoginForm();
+    StepFrames();
+  }
 }
 
 TEST_F(BootViewsTest, TheDeveloperLoginRemembersBothIdsAndHandsOnTheClientId) {
