@@ -1,6 +1,7 @@
 // The boot layer's loading view and dialog in a launcher scene of their own.
 #include <gmock/gmock.h>
 
+#include "app/boot/BuiltinDataComponent.h"
 #include "app/boot/DialogParams.h"
 #include "app/boot/LoadingForm.h"
 #include "app/boot/LoginForm.h"
@@ -35,6 +36,8 @@ constexpr const char* kLauncher = R"(
     <UIComponent stretch="0" groups="Default:1">
       <Node name="UI Form Instances" stretch="0"><Use piece="UIInitForm"/></Node>
     </UIComponent>
+    <Add type="BuiltinDataComponent" dialog="DialogTemplate" retryForm="RetryTemplate"
+         formInstances="UIComponent/UI Form Instances"/>
     <Use piece="NativeDialogForm" name="DialogTemplate"/>
     <Use piece="BootRetryForm" name="RetryTemplate"/>
     <Use piece="UpdateResourceForm" name="UpdateTemplate"/>
@@ -308,13 +311,27 @@ TEST_F(BootViewsTest, TheBootPanelsInBothLanguages) {
   for (const Language language : {Language::English, Language::PortugueseBrazil}) {
     UseLanguage(language);
     const std::string suffix = language == Language::English ? "_en" : "_pt";
-    engine::SceneObject& retry = Place("RetryTemplate");
-    retry.SetActive(true);
-    retry.Get<RetryForm>().Init(Localized("Common_Button_Refresh"), [] {});
+    // The boot layer's own way: one panel, made on first use and shown again by every call.
+    auto& builtin = framework::Framework::Get<BuiltinDataComponent>();
+    int retries = 0;
+    builtin.OpenRetryForm(Localized("Common_Button_Refresh"), [] {});
+    RetryForm* panel = builtin.RetryPanel();
+    ASSERT_NE(panel, nullptr);
+    builtin.OpenRetryForm(Localized("Common_Button_Refresh"), [&] { ++retries; });
+    EXPECT_EQ(builtin.RetryPanel(), panel);
     Step(0.4);
+    engine::SceneObject& retry = panel->Object();
+    EXPECT_TRUE(
+        retry.IsInside(*UIExtension::InstanceRoot(framework::Framework::Get<framework::UIComponent>())));
     EXPECT_FALSE(retry.Get<engine::Text>("btn_refresh/Text").Overflows());
     Shot("boot_retry" + suffix);
-    retry.Destroy();
+    TapOn(retry.At("btn_refresh"));
+    EXPECT_EQ(retries, 1);  // the second action replaced the first
+    const engine::Handle<RetryForm> shown(panel);
+    builtin.DestroyRetryForm();
+    StepFrames();
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(builtin.RetryPanel(), nullptr);
 
     engine::SceneObject& update = Place("UpdateTemplate");
     update.SetActive(true);
