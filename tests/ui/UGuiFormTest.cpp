@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/support/PngFile.h"
 #include "tests/ui/support/UIFormTest.h"
@@ -234,13 +235,20 @@ TEST_F(UGuiFormTest, AnImageShowsALoadedSpriteAndKeepsItsOwnWhenTheLoadFails) {
   EXPECT_THAT(logged, Contains(HasSubstr("LoadTextureFaile errorMessgae : ")));
 }
 
-TEST_F(UGuiFormTest, AFadeMovesLinearlyInGameTimeAndEndsOnItsTarget) {
+TEST_F(UGuiFormTest, AFadeAndABarMoveLinearlyInGameTimeAndEndOnTheirTargets) {
   auto& fade = world.Create("fade").Add<engine::CanvasGroup>();
   fade.StartRoutine(UIExtension::FadeToAlpha(fade, 0.2f, 1));
   Step(0.5);
   EXPECT_NEAR(fade.Alpha(), 0.6f, 0.02f);
   Step(0.6);
   EXPECT_FLOAT_EQ(fade.Alpha(), 0.2f);
+
+  auto& bar = world.Create("bar").Add<engine::Slider>();
+  bar.StartRoutine(UIExtension::SmoothValue(bar, 0.8f, 2));
+  Step(1);
+  EXPECT_NEAR(bar.Value(), 0.4f, 0.02f);
+  Step(1.1);
+  EXPECT_FLOAT_EQ(bar.Value(), 0.8f);
 }
 
 TEST(FormatCoinDisplay, ShortensByThousandsAndCutsToTwoPlaces) {

@@ -11,6 +11,7 @@
 #include "app/boot/UIInitForm.h"
 #include "app/boot/UpdateResourceForm.h"
 #include "core/Version.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
@@ -349,6 +350,19 @@ TEST_F(BootViewsTest, TheBootPanelsInBothLanguages) {
     Holder().DestroyLoginForm();
     StepFrames();
   }
+}
+
+TEST_F(BootViewsTest, TheBootLayersFadeAndBarMoveLinearlyToTheirTargetsInGameTime) {
+  auto& fade = world.Create("fade").Add<engine::CanvasGroup>();
+  auto& bar = world.Create("bar").Add<engine::Slider>();
+  fade.StartRoutine(UIExtension::FadeToAlpha(fade, 0.2f, 1));
+  bar.StartRoutine(UIExtension::SmoothValue(bar, 1, 0.5f));
+  framework::Framework::Get<framework::BaseComponent>().SetGameSpeed(0.5f);
+  Step(1);  // half a second of game time
+  EXPECT_NEAR(fade.Alpha(), 0.6f, 0.02f);
+  EXPECT_FLOAT_EQ(bar.Value(), 1);
+  Step(1.1);
+  EXPECT_FLOAT_EQ(fade.Alpha(), 0.2f);
 }
 
 TEST_F(BootViewsTest, TheDeveloperLoginRemembersBothIdsAndHandsOnTheClientId) {
