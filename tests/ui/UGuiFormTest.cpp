@@ -28,6 +28,9 @@ std::vector<std::string> closed;
 /// Binds its first field as its title, and closes on the back key while it is on top.
 class ProbeForm final : public UGuiForm {
  public:
+  using UGuiForm::CachedCanvasGroup;
+  using UGuiForm::FadeOut;
+
   engine::Text* title = nullptr;
 
  protected:
@@ -249,6 +252,17 @@ TEST_F(UGuiFormTest, AFadeAndABarMoveLinearlyInGameTimeAndEndOnTheirTargets) {
   EXPECT_NEAR(bar.Value(), 0.4f, 0.02f);
   Step(1.1);
   EXPECT_FLOAT_EQ(bar.Value(), 0.8f);
+}
+
+TEST_F(UGuiFormTest, TheFadeOutEndsByClosingTheForm) {
+  auto& form = dynamic_cast<ProbeForm&>(Open(100));
+  form.StartRoutine(form.FadeOut(0.5f));
+  Step(0.25);
+  EXPECT_NEAR(form.CachedCanvasGroup().Alpha(), 0.5f, 0.05f);
+  EXPECT_TRUE(form.IsOpen());
+  Step(0.3);
+  EXPECT_FALSE(form.IsOpen());
+  EXPECT_THAT(closed, ElementsAre("Screen"));
 }
 
 TEST(FormatCoinDisplay, ShortensByThousandsAndCutsToTwoPlaces) {
