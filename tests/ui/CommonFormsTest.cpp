@@ -199,6 +199,13 @@ TEST_F(CommonFormsTest, AButtonDimsUnderTheMouseAndWhilePressed) {
   Pointer(engine::PointerPhase::Move, {0, 800});
   Step(0.4);
   EXPECT_FLOAT_EQ(feedback.Alpha(), 1);
+
+  // A button switched off while pressed comes back whole.
+  Pointer(engine::PointerPhase::Move, centre);
+  Pointer(engine::PointerPhase::Down, centre);
+  StepFrames();
+  button.SetActive(false);
+  EXPECT_FLOAT_EQ(feedback.Alpha(), 1);
 }
 
 TEST_F(CommonFormsTest, TheDialogShowsItsModeRunsTheTappedActionAndResumesTheGame) {
