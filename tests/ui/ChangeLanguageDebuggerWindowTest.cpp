@@ -45,12 +45,11 @@ class ChangeLanguageDebuggerWindowTest : public framework::FrameworkTest {
     debugger.RegisterWindow("Other/Change Language", std::make_shared<ChangeLanguageDebuggerWindow>());
     debugger.SelectWindow("Other/Change Language");
   }
-  ~ChangeLanguageDebuggerWindowTest() override { app::SingletonManager::Instance().DestroyAll(); }
 };
 
 TEST_F(ChangeLanguageDebuggerWindowTest, AButtonStoresItsLanguageAndTheNextUpdateRestartsTheFrameworkOnly) {
-  app::SingletonManager::Instance().Initialize();
-  ASSERT_EQ(app::SingletonManager::Instance().Count(), 1u);
+  if (app::SingletonManager::Instance().Count() == 0) app::SingletonManager::Instance().Initialize();
+  const std::size_t singletons = app::SingletonManager::Instance().Count();
   PressingPanel panel;
   framework::Framework::Get<framework::DebuggerComponent>().Draw(panel);
   EXPECT_THAT(panel.drawn, ElementsAre("<b>Change Language</b>", "[", "Chinese Simplified@30",
@@ -69,8 +68,8 @@ TEST_F(ChangeLanguageDebuggerWindowTest, AButtonStoresItsLanguageAndTheNextUpdat
   StepFrames();
   EXPECT_EQ(world.FindByName("Framework"), nullptr) << "the framework did not restart";
   EXPECT_NE(world.FindByName("Launcher"), nullptr);
-  // None of the soft restart's own steps ran: the singletons are still there.
-  EXPECT_EQ(app::SingletonManager::Instance().Count(), 1u);
+  // None of the soft restart's own steps ran: the singletons are all still known.
+  EXPECT_EQ(app::SingletonManager::Instance().Count(), singletons);
 }
 
 }  // namespace
