@@ -236,6 +236,14 @@ TEST_F(UGuiFormTest, AnImageShowsALoadedSpriteAndKeepsItsOwnWhenTheLoadFails) {
   EXPECT_EQ(image.GetSprite(), shown);
   EXPECT_EQ(called, 1);
   EXPECT_THAT(logged, Contains(HasSubstr("LoadTextureFaile errorMessgae : ")));
+
+  // The form for a sprite only loads and calls back; the caller's sprite stays as it was.
+  std::shared_ptr<const engine::Sprite> mine;
+  UIExtension::SetImageBySpriteUrl(image.Life(), mine, "Assets/Game/UI/UISprites/Flags/br.png",
+                                   [&] { ++called; });
+  StepFrames();
+  EXPECT_EQ(called, 2);
+  EXPECT_EQ(mine, nullptr);
 }
 
 TEST_F(UGuiFormTest, AFadeAndABarMoveLinearlyInGameTimeAndEndOnTheirTargets) {
