@@ -9,12 +9,14 @@
 #include "ui/widgets/ScrollRectPro.h"
 #include "ui/widgets/TextClickHandler.h"
 #include "ui/widgets/WarpTextUtility.h"
+#include "ui/widgets/WidgetShowcase.h"
 
 namespace ui {
 
 void RegisterWidgets(engine::ComponentRegistry& registry) {
   registry.Add<CircleImage, LoopScroll, ZtCommon::AutoVelocityScrollRect, ZtCommon::ScrollRectPro,
                TextClickHandler, CameraSet, AnswerLayoutHandle, WarpTextUtility>();
+  registry.Add<WidgetShowcase, WidgetDemoRow>();
 }
 
 }  // namespace ui
