@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include <glm/common.hpp>
+
 #include "engine/layout/Properties.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/SceneObject.h"
@@ -34,6 +36,28 @@ void CircleImage::BuildCircle(engine::Mesh& mesh, std::vector<engine::Vec2>& rim
     angle += step;
   }
   for (int k = 1; k <= n; ++k) AddTriangle(mesh, k, 0, k + 1);
+}
+
+void CircleImage::BuildRoundedRect(engine::Mesh& mesh, std::vector<engine::Vec2>& rim, const Shape& shape,
+                                   float radius) {
+  rim.clear();
+  const engine::Vec2 half = shape.size * 0.5f;
+  const engine::Vec2 centre = shape.size * (engine::Vec2(0.5f) - shape.pivot);
+  const float r = std::clamp(radius, 0.f, std::min(half.x, half.y));
+  const int segments = std::max(shape.segements / 4, 1);
+  AddCorner(rim, centre + engine::Vec2(half.x - r, half.y - r), r, 0, segments);
+  AddCorner(rim, centre + engine::Vec2(-half.x + r, half.y - r), r, 90, segments);
+  AddCorner(rim, centre + engine::Vec2(-half.x + r, -half.y + r), r, 180, segments);
+  AddCorner(rim, centre + engine::Vec2(half.x - r, -half.y + r), r, 270, segments);
+
+  const auto uvAt = [&](engine::Vec2 point) {
+    const engine::Vec2 share = (point - centre + half) / glm::max(shape.size, engine::Vec2(1e-6f));
+    return shape.uv.min + share * shape.uv.Size();
+  };
+  const int middle = AddVertex(mesh, centre, uvAt(centre), shape.color);
+  for (const engine::Vec2& point : rim) AddVertex(mesh, point, uvAt(point), shape.color);
+  const int count = static_cast<int>(rim.size());
+  for (int k = 0; k < count; ++k) AddTriangle(mesh, middle + 1 + k, middle, middle + 1 + (k + 1) % count);
 }
 
 bool CircleImage::IsInside(const std::vector<engine::Vec2>& rim, engine::Vec2 localPoint) {
@@ -76,7 +100,17 @@ void CircleImage::OnPopulateMesh(engine::Mesh& mesh) {
 }
 
 int CircleImage::AddVertex(engine::Mesh& mesh, engine::Vec2 position, engine::Vec2 uv, engine::Color color) {
-  return mesh.AddVertex({position, uv, color});
+  return mesh.AddVertex(GetUIVertex(position, uv, color));
+}
+
+void CircleImage::AddCorner(std::vector<engine::Vec2>& outline, engine::Vec2 centre, float radius,
+                            float startDegrees, int segments) {
+  const float start = startDegrees * std::numbers::pi_v<float> / 180;
+  const float step = std::numbers::pi_v<float> / 2 / static_cast<float>(segments);
+  for (int i = 0; i <= segments; ++i) {
+    const float angle = start + step * static_cast<float>(i);
+    outline.push_back(centre + radius * engine::Vec2(std::cos(angle), std::sin(angle)));
+  }
 }
 
 engine::Color CircleImage::GetOriginColor(float percent) {

@@ -31,6 +31,10 @@ class CircleImage : public engine::Image, public engine::RaycastFilter {
   /// Adds the disc to `mesh` with the paint that it has, and fills `rim` with its rim points, in local space.
   /// The radius is half the width on both axes, so a wide rectangle gets a disc that overflows it vertically.
   static void BuildCircle(engine::Mesh& mesh, std::vector<engine::Vec2>& rim, const Shape& shape);
+  /// The variant with rounded corners: the rectangle as a fan around its middle, whose outline runs along a
+  /// quarter arc of `radius` at each corner; everything in the image's colour. Nothing draws it yet.
+  static void BuildRoundedRect(engine::Mesh& mesh, std::vector<engine::Vec2>& rim, const Shape& shape,
+                               float radius);
   /// Whether a local point lies inside the polygon of rim points: an odd number of the edges to its right.
   static bool IsInside(const std::vector<engine::Vec2>& rim, engine::Vec2 localPoint);
 
@@ -54,7 +58,13 @@ class CircleImage : public engine::Image, public engine::RaycastFilter {
   void OnPopulateMesh(engine::Mesh& mesh) override;
 
  private:
+  static engine::Vertex GetUIVertex(engine::Vec2 position, engine::Vec2 uv, engine::Color color) {
+    return {position, uv, color};
+  }
   static int AddVertex(engine::Mesh& mesh, engine::Vec2 position, engine::Vec2 uv, engine::Color color);
+  /// Adds a quarter arc about `centre`, from `startDegrees` counter-clockwise, to the outline.
+  static void AddCorner(std::vector<engine::Vec2>& outline, engine::Vec2 centre, float radius,
+                        float startDegrees, int segments);
   static void AddTriangle(engine::Mesh& mesh, int a, int b, int c) { mesh.AddTriangle(a, b, c); }
   /// Grey when empty, white when full.
   static engine::Color GetOriginColor(float percent);
@@ -69,7 +79,7 @@ class CircleImage : public engine::Image, public engine::RaycastFilter {
 
   int segements = 100;
   float showPercent = 1;
-  /// For rounded corners; the disc does not use it.
+  /// For the variant with rounded corners; the disc does not use it.
   float radius = 10;
   std::vector<engine::Vec2> _vertexList;
 };

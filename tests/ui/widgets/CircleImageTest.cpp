@@ -90,6 +90,23 @@ TEST(CircleImageMesh, APointIsInsideWhenItLiesWithinTheRim) {
   EXPECT_FALSE(CircleImage::IsInside({}, {0, 0}));
 }
 
+TEST(CircleImageMesh, TheRoundedVariantCoversTheRectangleLessItsCorners) {
+  Built built;
+  CircleImage::BuildRoundedRect(built.mesh, built.rim, {.size = {200, 100}, .color = kBlue}, 20);
+  EXPECT_EQ(built.rim.size(), 4u * 26);
+  EXPECT_EQ(built.mesh.Indices().size(), 3 * built.rim.size());
+  EXPECT_EQ(Coloured(built.mesh, kBlue), static_cast<int>(built.rim.size()));
+  const struct {
+    Vec2 point;
+    bool inside;
+  } cases[] = {{{0, 0}, true},    {{-99, 0}, true},    {{0, 49}, true}, {{85, 35}, true},
+               {{97, 47}, false}, {{-97, -47}, false}, {{0, 55}, false}};
+  for (const auto& each : cases) {
+    EXPECT_EQ(CircleImage::IsInside(built.rim, each.point), each.inside)
+        << each.point.x << "," << each.point.y;
+  }
+}
+
 class CircleImageTest : public app::GameSceneTest {
  protected:
   CircleImageTest() {
