@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/app/support/GameSceneTest.h"
 #include "ui/widgets/AutoVelocityScrollRect.h"
@@ -102,6 +103,13 @@ TEST_F(FlingScrollTest, ASlowLastMoveOrAStrokeOfNoTimeLeavesTheViewsOwnSpeed) {
     }
     StepFrames(120);
   }
+}
+
+TEST_F(FlingScrollTest, ContentThatLostItsPlaceReturnsToTheStart) {
+  engine::Transform& content = root->At("fling/Viewport/Content").GetTransform();
+  content.SetAnchoredPosition({30, std::nanf("")});
+  StepFrames();
+  EXPECT_EQ(content.AnchoredPosition(), Vec2(0, 0));
 }
 
 TEST_F(FlingScrollTest, TheReceiverHearsPressesAndDragsWhileTheViewStillScrolls) {
