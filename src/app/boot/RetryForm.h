@@ -12,9 +12,6 @@ namespace app::boot {
 
 class RetryForm final : public engine::Component {
  public:
-  static constexpr float kPopSeconds = 0.3f;
-  static constexpr float kPopStartScale = 0.85f;
-
   /// Labels the button, binds it to `onRetry` and shows the localized "Common_Content_tip". A shown panel
   /// pops in the first time.
   void Init(const std::string& buttonText, std::function<void()> onRetry);
@@ -23,8 +20,6 @@ class RetryForm final : public engine::Component {
   void OnDestroy() override;
 
  private:
-  void PopIn();
-
   bool m_PoppedIn = false;
 };
 
