@@ -344,8 +344,10 @@ TEST_F(BootViewsTest, TheBootPanelsInBothLanguages) {
     Shot("boot_update" + suffix);
     update.Destroy();
 
-    Holder().OpenLoginForm([](const std::string&) {});
+    LoginForm& login = Holder().OpenLoginForm([](const std::string&) {});
     StepFrames();
+    EXPECT_EQ(login.Object().Get<engine::Text>("panel/ribbon/title").GetText(), Localized("DevLogin.Title"));
+    EXPECT_EQ(login.Object().Get<engine::Text>("panel/login/label").GetText(), Localized("DevLogin.Button"));
     Shot("boot_login" + suffix);
     Holder().DestroyLoginForm();
     StepFrames();
@@ -372,6 +374,8 @@ TEST_F(BootViewsTest, TheDeveloperLoginRemembersBothIdsAndHandsOnTheClientId) {
   LoginForm& login = Holder().OpenLoginForm([&](const std::string& id) { clientId = id; });
   StepFrames();
   engine::SceneObject& panel = login.Object().At("panel");
+  EXPECT_LT(panel.GetTransform().LocalScale().x, 1.0f);  // it pops in
+  Step(0.4);
   EXPECT_EQ(panel.Get<engine::InputField>("android_id").Value(), "android-1");
   panel.Get<engine::InputField>("advertising_id").SetValue("gaid-2");
   panel.Get<engine::InputField>("client_id").SetValue("client-3");
