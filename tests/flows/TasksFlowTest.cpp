@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include "activities/invite/InviteManager.h"
+#include "activities/invite/InviteModel.h"
 #include "activities/tasks/TaskForm.h"
 #include "activities/tasks/TaskManager.h"
 #include "app/Constant.h"
@@ -82,8 +83,6 @@ class TasksFlowTest : public ::testing::Test {
     return false;
   }
   std::string Texts() { return Ok("texts").Dump(); }
-  /// Whether a form lies over the Invite tab.
-  bool SomethingCoversTheInviteTab() { return Topmost() != "InviteForm" && Topmost() != "TipsPopupForm"; }
   void Shot(const std::string& name) {
     const char* folder = std::getenv("GOLDLINK_SHOTS");
     if (folder && *folder) Ok(fmt::format("shot {0}/{1}.png", folder, name));
@@ -260,10 +259,21 @@ TEST_F(TasksFlowTest, AFriendWhoBindsTheCodeRaisesTheHeartsOnTheOpenTab) {
   EXPECT_FALSE(settings.Has(Constant::HeartRed()));
   EXPECT_TRUE(heartDot());
   Ok("tap InviteForm/varHeart_Btn");
-  Ok("step 0.3");
+  Ok("wait HeartRuleForm");
+  Ok("step 0.5");
   EXPECT_TRUE(settings.GetBool(Constant::HeartRed()));
   EXPECT_FALSE(heartDot());
-  if (SomethingCoversTheInviteTab()) Ok("back");
+  EXPECT_THAT(Texts(), HasSubstr("Cash out now"));
+  Shot("invite-heart-rule-en");
+  // Cash-out is not there yet: the button says so and the rules stay up; the second button closes them.
+  Ok("tap HeartRuleForm/varBtn_now");
+  Ok("step 0.2");
+  EXPECT_THAT(Texts(), HasSubstr("Coming soon"));
+  EXPECT_TRUE(IsOpen("HeartRuleForm"));
+  Ok("tap HeartRuleForm/varBtn_copy");
+  Ok("step 0.5");
+  EXPECT_FALSE(IsOpen("HeartRuleForm"));
+  Ok("step 3");  // the toast goes
 
   Ok("tap InviteForm/varBtn_copy");
   Ok("step 0.2");
@@ -320,12 +330,106 @@ TEST_F(TasksFlowTest, ARefusedInvitationAnswerKeepsTheTabOnItsDashes) {
   Ok("step 0.5");
   Shot("invite-rules-pt");
   Ok("back");
+  Ok("step 0.5");
+  Ok("tap InviteForm/varHeart_Btn");
+  Ok("wait HeartRuleForm");
+  Ok("step 0.5");
+  EXPECT_THAT(Texts(), HasSubstr("Sacar agora"));
+  Shot("invite-heart-rule-pt");
+  Ok("back");
+  Ok("step 0.5");
+  EXPECT_FALSE(IsOpen("HeartRuleForm"));
   backend->AddFriend();
   Ok("step 0.5");
   activities::InviteManager::Instance().OpenOnTheWayForm();
   Ok("wait OnTheWayForm");
   Ok("step 1");
   Shot("invite-on-the-way-pt");
+}
+
+TEST_F(TasksFlowTest, AFriendsCodeIsCheckedTypedAndBoundOnceFromTheSettings) {
+  const backend::Player inviter = backend->AddPlayer();
+  FirstRunHome("us");
+  const std::string ownCode = data::DataUserInfoManager::Instance().User().InviteCode;
+  const auto enter = [this](const std::string& typed, const std::string& shot = {}) {
+    Ok("tap MainForm/varSet");
+    Ok("wait SettingForm");
+    Ok("step 0.5");
+    Ok("tap SettingForm/set/Menu/invite_button");
+    Ok("wait InviteBindForm");
+    Ok("step 0.5");
+    Ok("tap InviteBindForm/varInput_code");
+    if (!typed.empty()) Ok("type " + typed);
+    if (!shot.empty()) Shot(shot);
+    Ok("tap InviteBindForm/varBtn_ok");
+    Ok("step 0.5");
+  };
+
+  struct Case {
+    std::string typed;
+    std::string toast;
+  };
+  const std::vector<Case> refused{
+      {"", "Type your friend's code first"},
+      {"\u200b \u200b", "Type your friend's code first"},
+      {"ABC123", "Enter the 7-character code"},
+      {"ABCD1234", "Enter the 7-character code"},
+      {"ZZZZZZZ", "No player has this invitation code."},
+      {ownCode, "That is your own code"},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.typed);
+    enter(c.typed);
+    EXPECT_THAT(Texts(), HasSubstr(c.toast));
+    EXPECT_TRUE(IsOpen("InviteBindForm"));
+    Ok("step 3");  // the toast goes
+    Ok("back");
+    Ok("step 0.5");
+  }
+  EXPECT_TRUE(framework::Framework::Get<framework::SettingComponent>().GetBool(
+      activities::InviteModel::ISCLICKEDFILLINVITIONCODE()));
+  EXPECT_EQ(backend->GetPlayer().invitedBy, 0);
+  EXPECT_EQ(backend->Requests("invite/accept_invite").size(), 2u);
+
+  // Zero-width spaces, and the spaces that they leave at the ends, are not part of the code.
+  enter("\u200b  " + inviter.inviteCode + "\u200b \u200b", "invite-bind-en");
+  EXPECT_THAT(Texts(), HasSubstr("Code accepted"));
+  EXPECT_FALSE(IsOpen("InviteBindForm"));
+  EXPECT_EQ(backend->GetPlayer().invitedBy, inviter.id);
+  EXPECT_EQ(backend->GetPlayer(inviter.id).inviteBalance, core::Decimal(1));
+  EXPECT_TRUE(data::DataUserInfoManager::Instance().User().IsHasFillInInviteCode);
+
+  // The settings no longer offer it.
+  Ok("step 3");
+  Ok("tap MainForm/varSet");
+  Ok("wait SettingForm");
+  Ok("step 0.5");
+  EXPECT_THAT(Ok("buttons").Dump(), Not(HasSubstr("invite_button")));
+}
+
+TEST_F(TasksFlowTest, TheFriendsCodeFormSlidesAwayOnItsBackButtonAndClosesAtOnceOnTheBackKey) {
+  FirstRunHome("br");
+  for (const bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey);
+    Ok("tap MainForm/varSet");
+    Ok("wait SettingForm");
+    Ok("step 0.5");
+    Ok("tap SettingForm/set/Menu/invite_button");
+    Ok("wait InviteBindForm");
+    Ok("step 0.5");
+    EXPECT_THAT(Texts(), HasSubstr("Código do amigo"));
+    if (!byKey) Shot("invite-bind-pt");
+    if (byKey) {
+      Ok("back");
+      Ok("step 0.05");
+    } else {
+      Ok("tap InviteBindForm/varBtn_back");
+      Ok("step 0.3");
+      EXPECT_TRUE(IsOpen("InviteBindForm"));  // still on its way
+      Ok("step 0.4");
+    }
+    EXPECT_FALSE(IsOpen("InviteBindForm"));
+  }
 }
 
 }  // namespace
