@@ -432,5 +432,56 @@ TEST_F(TasksFlowTest, TheFriendsCodeFormSlidesAwayOnItsBackButtonAndClosesAtOnce
   }
 }
 
+TEST_F(TasksFlowTest, TheIncomeOnTheWayLoadsAPageMoreWhenPulledPastItsEndAndStaysOnTheLastFullOne) {
+  FirstRunHome("us");
+  constexpr int kFriends = 8;
+  for (int i = 0; i < kFriends; ++i) backend->AddFriend();
+  Ok("step 1");
+  const auto rows = [] {
+    ui::UGuiForm* form = ui::UIExtension::GetUIForm(UGF::UI(), 152);
+    int active = 0;
+    if (!form) return active;
+    for (const auto& child : form->Object().At("panel/list/Viewport/Content").Children()) {
+      if (child->IsActiveSelf()) ++active;
+    }
+    return active;
+  };
+  const auto pages = [this] {
+    std::vector<std::pair<int, int>> asked;
+    for (const auto& request : backend->Requests("invite/on_the_way")) {
+      const Json params = request.Params();
+      asked.emplace_back(params["page"].AsInt(), params["page_size"].AsInt());
+    }
+    return asked;
+  };
+
+  // Nothing in the game opens the list; its manager can.
+  activities::InviteManager::Instance().OpenOnTheWayForm();
+  Ok("wait OnTheWayForm");
+  Ok("step 1");
+  // The list is 900 high and a row 150 with a gap of 20: a page holds 6.
+  using Pages = std::vector<std::pair<int, int>>;
+  EXPECT_EQ(pages(), (Pages{{1, 6}}));
+  EXPECT_EQ(rows(), 6);
+
+  Ok("drag 540 1200 540 900");
+  Ok("step 1");
+  EXPECT_EQ(pages(), (Pages{{1, 6}, {2, 6}}));
+  EXPECT_EQ(rows(), kFriends);
+
+  // The third page is empty: the list stays on the second, with every friend shown.
+  Ok("drag 540 1200 540 900");
+  Ok("step 1");
+  EXPECT_EQ(pages(), (Pages{{1, 6}, {2, 6}, {3, 6}}));
+  EXPECT_EQ(rows(), kFriends);
+  Ok("drag 540 1200 540 900");
+  Ok("step 1");
+  EXPECT_EQ(pages().back(), (std::pair{3, 6}));
+
+  Ok("back");
+  Ok("step 0.5");
+  EXPECT_FALSE(IsOpen("OnTheWayForm"));
+}
+
 }  // namespace
 }  // namespace app
