@@ -115,6 +115,7 @@ void TaskManager::OnTaskInfo(const std::string& text) {
 
 void TaskManager::OnFailure(const net::InternalWebRequestFailureEventArgs& event) {
   if (!(event.UserData == framework::UserData(this))) return;
+  core::Log::Warning("Web request failure, error message is '{0}'.", event.ErrorMessage);
   if (event.SerialId == taskSerialId) {
     webCallback = nullptr;
     if (auto failed = std::exchange(webFailed, nullptr)) failed();
