@@ -278,6 +278,7 @@ TEST_F(TasksFlowTest, AFriendWhoBindsTheCodeRaisesTheHeartsOnTheOpenTab) {
   Ok("tap InviteForm/varBtn_copy");
   Ok("step 0.2");
   EXPECT_THAT(Texts(), HasSubstr("Code copied"));
+  Ok("step 3");  // the toast goes
 
   Ok("tap InviteForm/varHelpBtn");
   Ok("wait InviteRuleForm");
