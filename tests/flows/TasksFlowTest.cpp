@@ -2,7 +2,9 @@
 // and a chest that credits what the backend then grants, a refused collection that lets the player leave,
 // the day change, and an invitation code that a friend binds while the tab is open.
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -171,24 +173,80 @@ TEST_F(TasksFlowTest, FinishedTasksFillTheBarAndAChestCreditsWhatTheBackendGrant
   EXPECT_EQ(ui::UIExtension::currentClickFormID, 0);
 }
 
-TEST_F(TasksFlowTest, ARefusedCollectionLetsThePlayerLeaveTheTab) {
+/// A fault of the star collection or of the task answer that follows it.
+struct CollectionFault {
+  std::string name;
+  std::function<void(backend::LocalBackend&)> arrange;
+  /// The backend carried the collection out.
+  bool collected = false;
+  /// Lost in transport: the retry form offers a restart, so the tab is not left by taps.
+  bool lost = false;
+};
+
+void PrintTo(const CollectionFault& fault, std::ostream* out) {
+  *out << fault.name;
+}
+
+class TasksCollectionFaultTest : public TasksFlowTest,
+                                 public ::testing::WithParamInterface<CollectionFault> {};
+
+TEST_P(TasksCollectionFaultTest, AFaultOfTheCollectionOrOfTheAnswerAfterItLetsThePlayerLeaveTheTab) {
   FirstRunHome("us");
   backend->EditPlayer([](backend::Player& player) { player.today.spins = 1; });
-  backend->Refuse(kTaskAward, 5001, "Try again later.", 1);
+  GetParam().arrange(*backend);
   OpenTasks();
-  Ok("step 1");
+  Ok("step 4");
   ASSERT_NE(Tasks(), nullptr);
+  EXPECT_FALSE(backend->Requests(kTaskAward).empty());
   EXPECT_FALSE(Tasks()->showAnim);
-  EXPECT_EQ(backend->GetPlayer().today.taskStars, 0);
+  EXPECT_EQ(backend->GetPlayer().today.taskStars, GetParam().collected ? 5 : 0);
+  if (GetParam().lost) return;
   Ok("tap MainForm/varHome_btn");
   Ok("step 0.5");
   EXPECT_FALSE(IsOpen("TaskForm"));
 
-  // The next visit collects them.
+  // The next visit collects them, or shows them collected.
+  backend->ClearFaults();
   OpenTasks();
   Ok("step 4");
   EXPECT_EQ(backend->GetPlayer().today.taskStars, 5);
+  EXPECT_FALSE(Tasks()->showAnim);
+  ASSERT_TRUE(activities::TaskManager::Instance().LatestData());
+  EXPECT_EQ(activities::TaskManager::Instance().LatestData()->have_done_task_list.size(), 1u);
 }
+
+/// The answer on opening goes through; the one after the collection meets the fault.
+void AfterTheFirstAnswer(backend::LocalBackend& backend) {
+  backend.Rewrite(
+      kTaskInfo, [](Json&) {}, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, TasksCollectionFaultTest,
+    ::testing::Values(CollectionFault{.name = "CollectionRefused",
+                                      .arrange =
+                                          [](backend::LocalBackend& b) {
+                                            b.Refuse(kTaskAward, 5001, "Try again later.", 1);
+                                          }},
+                      CollectionFault{.name = "CollectionLost",
+                                      .arrange = [](backend::LocalBackend& b) { b.Fail(kTaskAward); },
+                                      .lost = true},
+                      CollectionFault{.name = "AnswerAfterItRefused",
+                                      .arrange =
+                                          [](backend::LocalBackend& b) {
+                                            AfterTheFirstAnswer(b);
+                                            b.Refuse(kTaskInfo, 5002, "Try again later.", 1);
+                                          },
+                                      .collected = true},
+                      CollectionFault{.name = "AnswerAfterItLost",
+                                      .arrange =
+                                          [](backend::LocalBackend& b) {
+                                            AfterTheFirstAnswer(b);
+                                            b.Fail(kTaskInfo);
+                                          },
+                                      .collected = true,
+                                      .lost = true}),
+    [](const ::testing::TestParamInfo<CollectionFault>& info) { return info.param.name; });
 
 TEST_F(TasksFlowTest, ARefusedAnswerKeepsThePreviousOneAndTheDayChangeStartsTheTasksAgain) {
   FirstRunHome("br");
