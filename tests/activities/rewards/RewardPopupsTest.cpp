@@ -239,7 +239,9 @@ TEST_F(RewardPopupsTest, TheCoinBurstSplitsTheGoldIntoTenSharesAndCreditsEachAsI
   Step(0.4);
   EXPECT_TRUE(CoinFlyManager::Instance().IsFlying());
   Shot("coin-burst-en");
-  Step(1.6);
+  Step(0.5);
+  Shot("coin-burst-landing-en");
+  Step(1.1);
   EXPECT_FALSE(CoinFlyManager::Instance().IsFlying());
   EXPECT_EQ(done, 1);
   EXPECT_EQ(Player().GoldRewards.num, core::Decimal(125));
