@@ -31,7 +31,11 @@ void ItemRewardPopupForm::OnOpen(const framework::UserData& userData) {
   for (engine::SceneObject* part : {m_Panel.Get(), m_Scroll.Get(), &m_Confirm->Object()}) {
     if (part) PopIn(*part);
   }
-  OnClickWhileOpen(*m_Confirm, [] { RewardPopupManager::Instance().CloseRewardPopup(); });
+  OnClickWhileOpen(*m_Confirm, [this] {
+    RewardPopupManager::Instance().CloseRewardPopup();
+    // Opened by other means than the queue, it closes itself.
+    if (IsOpen()) Close(true);
+  });
 
   const auto* params = userData.As<RewardParams>();
   if (!params) return;

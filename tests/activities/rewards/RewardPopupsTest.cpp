@@ -163,6 +163,18 @@ TEST_F(RewardPopupsTest, TheItemPopupSpeaksPortuguese) {
   Shot("item-reward-pt");
 }
 
+TEST_F(RewardPopupsTest, AnItemPopupOpenedWithoutTheQueueClosesByItsButton) {
+  auto params = framework::ReferencePool::Acquire<RewardParams>();
+  params->RewardItems = {Hint(4)};
+  UIExtension::OpenUIForm(*ui, UIFormId::ItemRewardPopupForm, params);
+  Step(0.5);
+  ItemRewardPopupForm* form = ItemPopup();
+  ASSERT_NE(form, nullptr);
+  EXPECT_THAT(ShownAmounts(*form), ::testing::ElementsAre("x4"));
+  TapOn(form->Object().At(ItemRewardPopupForm::kConfirmPath));
+  EXPECT_FALSE(form->IsOpen());
+}
+
 TEST_F(RewardPopupsTest, AGoldEntryOpensTheCoinPopupWithItsGoldAndTheQueueGoesOnOnceItClosesItself) {
   int done = 0;
   Popups().AddRewardPopup(RewardPopupType::GoldPopup, {Gold(50), Hint(1), Gold(25)}, 0, [&] { ++done; });
