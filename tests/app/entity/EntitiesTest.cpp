@@ -41,6 +41,7 @@ constexpr const char* kScene = R"(
     <EntityComponent groups="Default:2 Effect:2"/>
     <VariablePoolComponent/>
   </Node>
+  <Node name="Background" stretch="0"><Use piece="Background"/></Node>
 </Node>)";
 
 class EntitiesTest : public GameSceneTest {
@@ -140,7 +141,7 @@ TEST_F(EntitiesTest, AParticleEndsAfterItsLifeTimeUnlessItHasNone) {
 TEST_F(EntitiesTest, ThePopShortcutsMoveTheirEntityToTheEndThenFadeAndHideIt) {
   const int text = EntityExtension::ShowPopText(*entities, Vec3(0, 0, 0), Vec3(0, 300, 0), "+ 25", 0.5f, 64);
   const int screen =
-      EntityExtension::PopScreenText(*entities, "Not enough gold", Vec3(-100, 50, 0), 200, 0.5f);
+      EntityExtension::PopScreenText(*entities, "Not enough gold", Vec3(-100, -400, 0), 200, 0.5f);
   const int emoji = EntityExtension::ShowPopEmoji(*entities, "Sparkle", Vec3(0, 0, 0), Vec3(400, 0, 0), 0.5f);
   StepFrames();
   auto* label = Entity<BillboardEntity>(text)->Object().FindInChildren<engine::Text>();
@@ -150,13 +151,15 @@ TEST_F(EntitiesTest, ThePopShortcutsMoveTheirEntityToTheEndThenFadeAndHideIt) {
             "Not enough gold");
   EXPECT_LT(Entity(emoji)->GetTransform().LocalScale().x, 0.2f) << "the emoji grows from nothing";
 
-  Step(0.55);
+  Step(0.3);
+  Shot("entity-pops");
+  Step(0.25);
   for (const int id : {text, screen, emoji}) {
     ASSERT_NE(Entity(id), nullptr) << id;
     EXPECT_FLOAT_EQ(Entity(id)->GetTransform().LocalScale().x, 1);
   }
   EXPECT_EQ(Entity(text)->GetTransform().WorldPosition(), engine::Vec2(0, 300));
-  EXPECT_EQ(Entity(screen)->GetTransform().WorldPosition(), engine::Vec2(-100, 250));
+  EXPECT_EQ(Entity(screen)->GetTransform().WorldPosition(), engine::Vec2(-100, -200));
   EXPECT_EQ(Entity(emoji)->GetTransform().WorldPosition(), engine::Vec2(400, 0));
   EXPECT_LT(label->Alpha(), 1) << "the text fades after its move";
 
