@@ -7,7 +7,6 @@
 #include "engine/ui/Canvas.h"
 #include "framework/Framework.h"
 #include "framework/entity/EntityComponent.h"
-#include "services/VarFloat.h"
 
 namespace app {
 
