@@ -10,7 +10,7 @@
 namespace activities {
 
 // <HeartRuleForm fields="varText_title varBtn_close varContent varBtn_now varBtn_now_Txt varBtn_copy
-//                        varBtn_copy_Txt">
+//   varBtn_copy_Txt">
 void HeartRuleForm::InitUIProperties() {
   varText_title = &GetField<engine::Text>(0);
   varBtn_close = &GetField<engine::Button>(1);
@@ -27,26 +27,33 @@ void HeartRuleForm::OnOpen(const framework::UserData& userData) {
   varContent->SetText(Localize("New_Invite_2"));
   varBtn_now_Txt->SetText(Localize("New_Invite_3"));
   varBtn_copy_Txt->SetText(Localize("New_Invite_4"));
-  OnClickWhileOpen(*varBtn_now, [] {
-    // The manager closes this form once the withdraw screen is open; nothing opens over a level.
-    cashout::WithdrawManager::Instance().OpenWithdrawForm(
-        cashout::WithdrawType::Invite, [] { InviteManager::Instance().CloseHeartRuleForm(); });
-  });
-  const auto close = [this] {
-    InviteManager::Instance().CloseHeartRuleForm();
-    if (IsOpen()) Close(true);  // opened by someone else
-  };
-  OnClickWhileOpen(*varBtn_copy, close);
-  OnClickWhileOpen(*varBtn_close, close);
+  WhileOpen(varBtn_now->OnClick([this] {
+    PlayUISound(kClickSound);
+    CashOut();
+  }));
+  for (engine::Button* button : {varBtn_copy.Get(), varBtn_close.Get()}) {
+    WhileOpen(button->OnClick([this] {
+      PlayUISound(kClickSound);
+      CloseThroughManager();
+    }));
+  }
   PopIn(Object().At("panel"));
+}
+
+void HeartRuleForm::CashOut() {
+  // The cash-out screen opens for the invitation balance and closes this form; over a level nothing opens.
+  cashout::WithdrawManager::Instance().OpenWithdrawForm(cashout::WithdrawType::Invite,
+                                                        WhileOpen().Bind([this] { CloseThroughManager(); }));
+}
+
+void HeartRuleForm::CloseThroughManager() {
+  InviteManager::Instance().CloseHeartRuleForm();
+  if (IsOpen()) Close(true);  // opened by someone else
 }
 
 void HeartRuleForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
   UGuiForm::OnUpdate(elapseSeconds, realElapseSeconds);
-  if (ui::UIExtension::IsBackReleasedFor(*this)) {
-    InviteManager::Instance().CloseHeartRuleForm();
-    if (IsOpen()) Close(true);
-  }
+  if (ui::UIExtension::IsBackReleasedFor(*this)) CloseThroughManager();
 }
 
 }  // namespace activities

@@ -1,5 +1,5 @@
-// What the invitation hearts are and how to cash them out: cash out now opens the withdraw screen for the
-// hearts, OK closes.
+// What the invitation hearts are and how they are cashed out: a page of text, a button that goes to the
+// cash-out screen and one that closes.
 #pragma once
 
 #include "engine/scene/Handle.h"
@@ -13,12 +13,18 @@ class Text;
 namespace activities {
 
 class HeartRuleForm final : public ui::UGuiForm {
+ public:
+  static constexpr int kClickSound = 1;
+
  protected:
   void InitUIProperties() override;
   void OnOpen(const framework::UserData& userData) override;
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
  private:
+  void CashOut();
+  void CloseThroughManager();
+
   engine::Handle<engine::Text> varText_title;
   engine::Handle<engine::Button> varBtn_close;
   engine::Handle<engine::Text> varContent;
