@@ -45,6 +45,8 @@ constexpr const char* kKyc = "WithdrawAccountForm/KYC/bg/";
 constexpr const char* kPix = "WithdrawAccountForm/type_33/";
 constexpr const char* kPaypal = "WithdrawAccountForm/type_32/";
 constexpr const char* kPagbank = "WithdrawAccountForm/type_34/";
+/// The invitation hearts' rules, numbered by the invitations.
+constexpr int kHeartRuleForm = 155;
 
 class CashoutFlowTest : public ::testing::Test {
  protected:
@@ -153,6 +155,8 @@ class CashoutFlowTest : public ::testing::Test {
           ui::UIFormId::WithdrawConfirmForm, ui::UIFormId::SubmitSuccessPopupForm,
           ui::UIFormId::WithdrawalsRecordForm, ui::UIFormId::LuckyWithdrawForm}) {
       const ui::UGuiForm* form = ui::UIExtension::GetUIForm(UI(), id);
+      if (id == ui::UIFormId::LuckyWithdrawForm && !form)
+        form = ui::UIExtension::GetUIForm(UI(), kHeartRuleForm);
       if (!form) continue;
       for (engine::Text* text : form->Object().AllInChildren<engine::Text>()) {
         const engine::SceneObject* area = text->Object().Parent();
@@ -565,6 +569,17 @@ TEST_P(CashoutLanguageTest, EveryFormReadsWholeEvenWithAHugeBalance) {
   Ok("wait LuckyWithdrawForm");
   Ok("step 1");
   check("lucky");
+  Tap("LuckyWithdrawForm/Btn_close");
+  Tap("MainForm/varInvite_btn");
+  Ok("wait InviteForm");
+  Ok("step 1");
+  Tap("InviteForm/varHeart_Btn");
+  Ok("wait HeartRuleForm");
+  check("hearts_rules");
+  Tap("HeartRuleForm/varBtn_now");
+  Ok("wait WithdrawForm");
+  Ok("step 1");
+  check("withdraw_hearts");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, CashoutLanguageTest, ::testing::Values("us", "br"));

@@ -253,10 +253,10 @@ TEST_F(HomeFlowTest, EveryEntryLeadsToItsActivityOrSaysThatItIsComing) {
     const char* button;
     const char* form;  ///< Empty: the feature is still to come.
   };
-  for (const Entry& entry :
-       {Entry{"varTurntable", "TurntableForm"}, Entry{"varPicture", "PhotoForm"},
-        Entry{"varStar", "PhotoColoringForm"}, Entry{"varSet", "SettingForm"}, Entry{"varH5", "WebViewForm"},
-        Entry{"varTask_btn", "TaskForm"}, Entry{"varInvite_btn", "InviteForm"}, Entry{"varWithdraw", ""}}) {
+  for (const Entry& entry : {Entry{"varTurntable", "TurntableForm"}, Entry{"varPicture", "PhotoForm"},
+                             Entry{"varStar", "PhotoColoringForm"}, Entry{"varSet", "SettingForm"},
+                             Entry{"varH5", "WebViewForm"}, Entry{"varTask_btn", "TaskForm"},
+                             Entry{"varInvite_btn", "InviteForm"}, Entry{"varWithdraw", "WithdrawForm"}}) {
     Ok(std::string("tap MainForm/") + entry.button);
     if (*entry.form) {
       Ok(std::string("wait ") + entry.form);
@@ -351,9 +351,8 @@ TEST_F(HomeFlowTest, RightAfterTheFirstLevelTheWithdrawGuideHoldsTheEntriesUntil
   ASSERT_TRUE(play);
   EXPECT_THAT((*play)["error"].AsString(), HasSubstr("covered by MainForm/GuideMask"));
   Ok("tap MainForm/varWithdraw");
-  Ok("step 0.2");
-  EXPECT_TRUE(Home()->IsGuideing());  // no withdraw form yet, so the guide stays
-  EXPECT_THAT(Texts(), HasSubstr("Coming soon"));
+  Ok("wait WithdrawForm");
+  EXPECT_FALSE(Home()->IsGuideing());  // the withdraw screen takes the guide on
 }
 
 TEST_F(HomeFlowTest, TheBigRewardBarTheWheelBadgeAndTheColouringEntryFollowTheActivitiesFigures) {

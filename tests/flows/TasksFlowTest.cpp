@@ -323,15 +323,19 @@ TEST_F(TasksFlowTest, AFriendWhoBindsTheCodeRaisesTheHeartsOnTheOpenTab) {
   EXPECT_FALSE(heartDot());
   EXPECT_THAT(Texts(), HasSubstr("Cash out now"));
   Shot("invite-heart-rule-en");
-  // Cash-out is not there yet: the button says so and the rules stay up; the second button closes them.
-  Ok("tap HeartRuleForm/varBtn_now");
-  Ok("step 0.2");
-  EXPECT_THAT(Texts(), HasSubstr("Coming soon"));
-  EXPECT_TRUE(IsOpen("HeartRuleForm"));
+  // The second button closes the rules; the first opens the withdraw screen for the hearts and closes them.
   Ok("tap HeartRuleForm/varBtn_copy");
   Ok("step 0.5");
   EXPECT_FALSE(IsOpen("HeartRuleForm"));
-  Ok("step 3");  // the toast goes
+  Ok("tap InviteForm/varHeart_Btn");
+  Ok("wait HeartRuleForm");
+  Ok("step 0.5");
+  Ok("tap HeartRuleForm/varBtn_now");
+  Ok("wait WithdrawForm");
+  Ok("step 0.5");
+  EXPECT_FALSE(IsOpen("HeartRuleForm"));
+  Ok("tap WithdrawForm/Back");
+  Ok("step 0.5");
 
   Ok("tap InviteForm/varBtn_copy");
   Ok("step 0.2");
