@@ -20,6 +20,7 @@
 #include "engine/layout/Properties.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Arranger.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LineLayout.h"
@@ -363,6 +364,8 @@ void WithdrawForm::SetClick(bool isClick) {
 void WithdrawForm::StartGuide() {
   guideIndex = 0;
   guideing = true;
+  // The panels are lifted where the player sees them, so the content is laid out first.
+  engine::Arranger::RebuildNow(*varAdaption);
   varGold_content->SetParent(varGuideTrm_coin.Get(), engine::Keep::World);
   varGuideTxt->SetText(Localize("Guide.Account"));
   varGuideBtnTxt->SetText(Localize("Guide.Next"));
