@@ -182,6 +182,10 @@ TEST_F(WithdrawServiceTest, EachMethodSendsExactlyTheOrderThatItsPanelWroteAndTh
     std::string expected = c.params;
     expected.replace(expected.find('@'), 1, std::to_string(user));
     EXPECT_EQ(LastOrder().Dump(), expected) << c.entry.method;
+    const Json body = Json::Parse(backend->Requests(kOrderPath).back().body);
+    ASSERT_EQ(body.Members().size(), 2u);
+    EXPECT_EQ(body.Members()[0].name, "public");
+    EXPECT_EQ(body.Members()[1].name, "params");
     EXPECT_EQ(User().GoldRewards.num, core::Decimal(c.gold)) << c.entry.method;
     EXPECT_EQ(backend->GetPlayer().gold, core::Decimal(c.gold));
   }
