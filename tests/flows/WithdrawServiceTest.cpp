@@ -246,6 +246,18 @@ TEST_F(WithdrawServiceTest, WhileAnOrderAwaitsItsReplyASecondIsNotSent) {
   EXPECT_FALSE(Manager().IsOrderPending());
 }
 
+TEST_F(WithdrawServiceTest, ASecondConfigurationRequestSupersedesTheFirstWhoseCallbackIsNeverCalled) {
+  backend->Hold("withdrawal/config", 2);
+  std::vector<std::string> heard;
+  Manager().RequestWithdrawData([&heard](bool ok) { heard.push_back(ok ? "first" : "first refused"); });
+  Ok("step 0.2");
+  Manager().RequestWithdrawData([&heard](bool ok) { heard.push_back(ok ? "second" : "second refused"); });
+  for (int i = 0; i < 20 && backend->Requests("withdrawal/config").size() < 3; ++i) Ok("step 0.1");
+  backend->ReleaseHeld();
+  Ok("step 2");
+  EXPECT_EQ(heard, std::vector<std::string>{"second"});
+}
+
 TEST_F(WithdrawServiceTest, RepliesThatCannotBeReadAnswerFalseAndChangeNothing) {
   const int minimum = Model().NormalWithdrawMinAmount;
   const std::string areaCode = Model().WithdrawInfoData->area_code;
