@@ -61,6 +61,7 @@ class WithdrawServiceTest : public ::testing::Test {
     backend->PresetNewPlayers([](backend::Player& player) {
       player.guidesDone = {backend::kFirstLevelGuide, backend::kWithdrawGuide};
       player.level = 6;
+      player.rated = true;  // no rating prompt over the home screen
       player.gold = core::Decimal(300000);
       player.inviteBalance = core::Decimal(20);
     });
@@ -352,6 +353,22 @@ TEST_F(WithdrawServiceTest, TheInvitationBalanceIsCashedOutThroughItsOwnPathsAnd
   EXPECT_EQ(Model().WithdrawRecords[0].status, static_cast<int>(RecordStatus::UnderReview));
   EXPECT_EQ(backend->Requests("invite/withdrawal_query_order")[0].Params().Dump(),
             fmt::format(R"({{"user_id":{0},"page":"1","page_size":"10"}})", User().UserID));
+}
+
+TEST_F(WithdrawServiceTest, OverTheLevelScreenNothingOpensYetLaterRequestsUseTheKindAskedFor) {
+  Ok("tap MainForm/varPlay_btn");
+  Ok("wait GameForm");
+  bool called = false;
+  Manager().OpenWithdrawForm(WithdrawType::Invite, [&called] { called = true; });
+  Ok("step 0.5");
+  EXPECT_FALSE(called);
+  EXPECT_THAT(Ok("state")["forms"].Dump(), Not(HasSubstr("WithdrawForm")));
+  std::optional<bool> listed;
+  Manager().RequestWithdrawRecordInfo([&listed](bool ok) { listed = ok; });
+  for (int i = 0; i < 20 && !listed; ++i) Ok("step 0.1");
+  EXPECT_EQ(listed, true);
+  EXPECT_EQ(backend->Requests("invite/withdrawal_query_order").size(), 1u);
+  EXPECT_TRUE(backend->Requests("withdrawal/query_order").empty());
 }
 
 TEST_F(WithdrawServiceTest, TheLuckyOfferFromItsPushToItsOrderCarriesTheOffersAmount) {
