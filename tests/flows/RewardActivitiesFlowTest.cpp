@@ -192,6 +192,19 @@ TEST_P(RewardActivitiesFlowTest, TheWheelLandsOnThePrizeItCreditsForEverySlotAnd
 TEST_P(RewardActivitiesFlowTest, AWheelClosedWhileItTurnsOrBeforeTheAnswerStillCreditsThePrizeOnce) {
   Start(GetParam());
   OpenWheel();
+  // The answer to a spin is lost on its way: the request goes again, and the same prize turns and is paid.
+  const auto& info = *data::DataActivityInfoManager::Instance().m_TurntableInfo;
+  backend->ForceWheelSlot(2);
+  backend->LoseReply(kWheelReward, 1);
+  const core::Decimal beforeLost = ClientGold();
+  ASSERT_TRUE(SpinOnce());
+  EXPECT_EQ(backend->Requests(kWheelReward).size(), 2u);
+  EXPECT_EQ(SlotUnderPointer(), 2);
+  Ok("step 4");
+  EXPECT_EQ(ClientGold(), beforeLost + info.TurntableRewards[2].num);
+  EXPECT_EQ(ClientGold(), BackendGold());
+  EXPECT_EQ(backend->GetPlayer().today.spins, 1);
+
   backend->ForceWheelSlot(5);
   Ok(std::string("tap ") + kGo);
   for (int i = 0; i < 250 && !(Wheel() && Wheel()->IsRounding()); ++i) Ok("step 0.1");
@@ -206,8 +219,8 @@ TEST_P(RewardActivitiesFlowTest, AWheelClosedWhileItTurnsOrBeforeTheAnswerStillC
   OpenWheel();
   backend->Hold(kWheelReward, 1);
   Ok(std::string("tap ") + kGo);
-  for (int i = 0; i < 250 && backend->Requests(kWheelReward).size() < 2; ++i) Ok("step 0.1");
-  ASSERT_EQ(backend->Requests(kWheelReward).size(), 2u);
+  for (int i = 0; i < 250 && backend->Requests(kWheelReward).size() < 4; ++i) Ok("step 0.1");
+  ASSERT_EQ(backend->Requests(kWheelReward).size(), 4u);
   Ok("step 2");  // the ad's card goes
   Ok("back");
   Ok("step 0.5");
