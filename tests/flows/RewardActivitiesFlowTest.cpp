@@ -205,6 +205,20 @@ TEST_P(RewardActivitiesFlowTest, AWheelClosedWhileItTurnsOrBeforeTheAnswerStillC
   EXPECT_EQ(ClientGold(), BackendGold());
   EXPECT_EQ(backend->GetPlayer().today.spins, 1);
 
+  // The wheel closed while its ad plays: the ad was watched, so the spin is asked for and paid.
+  const std::size_t asked = backend->Requests(kWheelReward).size();
+  const core::Decimal beforeAd = ClientGold();
+  Ok(std::string("tap ") + kGo);
+  for (int i = 0; i < 40 && Wheel()->IsInquire(); ++i) Ok("step 0.05");  // the configuration, then the ad
+  Ok("step 0.3");
+  ASSERT_EQ(backend->Requests(kWheelReward).size(), asked) << "the ad has not ended yet";
+  ui::UIExtension::CloseUIForm(UI(), *Wheel());
+  Ok("step 8");
+  EXPECT_EQ(backend->Requests(kWheelReward).size(), asked + 1);
+  EXPECT_GT(ClientGold(), beforeAd);
+  EXPECT_EQ(ClientGold(), BackendGold());
+  OpenWheel();
+
   backend->ForceWheelSlot(5);
   Ok(std::string("tap ") + kGo);
   for (int i = 0; i < 250 && !(Wheel() && Wheel()->IsRounding()); ++i) Ok("step 0.1");
@@ -219,8 +233,8 @@ TEST_P(RewardActivitiesFlowTest, AWheelClosedWhileItTurnsOrBeforeTheAnswerStillC
   OpenWheel();
   backend->Hold(kWheelReward, 1);
   Ok(std::string("tap ") + kGo);
-  for (int i = 0; i < 250 && backend->Requests(kWheelReward).size() < 4; ++i) Ok("step 0.1");
-  ASSERT_EQ(backend->Requests(kWheelReward).size(), 4u);
+  for (int i = 0; i < 250 && backend->Requests(kWheelReward).size() < 5; ++i) Ok("step 0.1");
+  ASSERT_EQ(backend->Requests(kWheelReward).size(), 5u);
   Ok("step 2");  // the ad's card goes
   Ok("back");
   Ok("step 0.5");

@@ -201,10 +201,12 @@ void TurntableForm::SpinCheck() {
                                                     const std::optional<platform::AdInfo>& info) {
         core::Log::Warning("TurntableForm ShowMainRewardADCallBack success : {0}, info : {1}", success,
                            info ? core::ToText(info->revenue) : std::string());
-        if (!success || !form || !form->IsOpen()) return;
+        if (!success) return;
         if (info)
           services::ReportComponent::Find().CreateADSReport(services::ReportEventType::TURNTABLE, *info);
-        form->m_IsInquire = true;
+        // The ad was watched: the spin is asked for even if the wheel closed meanwhile, and its manager
+        // credits a prize that finds no open wheel.
+        if (form && form->IsOpen()) form->m_IsInquire = true;
         TurntableFormManager::Instance().RequestTurntableReward(false);
       });
 }
