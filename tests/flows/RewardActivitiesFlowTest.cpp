@@ -28,12 +28,14 @@
 #include "engine/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Text.h"
 #include "framework/Framework.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "tests/support/TempDir.h"
 #include "tools/driver/Driver.h"
 #include "ui/UIExtension.h"
+#include "ui/home/MainForm.h"
 
 namespace activities {
 namespace {
@@ -352,6 +354,58 @@ TEST_P(RewardActivitiesFlowTest, TheBalloonDriftsInPaysWhatItShowsAndNothingOnce
   EXPECT_EQ(ClientGold(), refusedBefore);
   EXPECT_EQ(ClientGold(), BackendGold());
   EXPECT_EQ(manager.Current(), nullptr);
+}
+
+TEST_P(RewardActivitiesFlowTest, ADayThatEndsBringsTheWheelsSpinsAndTheBigRewardsChancesBack) {
+  backend->SetSecondsLeftToday(90);
+  Start(GetParam());
+  Ok("wait MainForm");
+  ui::UGuiForm* home = ui::UIExtension::GetUIForm(UI(), ui::UIFormId::MainForm);
+  ASSERT_NE(home, nullptr);
+  engine::SceneObject& badge = home->Object().At("left/wheel/badge");
+  engine::SceneObject& reward = home->Object().At("left/reward");
+
+  // The day's spins and big rewards used up: the wheel refuses, the badge goes, the big reward says so.
+  backend->EditPlayer([](backend::Player& player) {
+    player.today.spins = 10;
+    player.today.bigRewards = 3;
+    player.today.wins = 1;
+  });
+  OpenWheel();
+  const std::size_t sent = backend->Requests(kWheelReward).size();
+  Ok(std::string("tap ") + kGo);
+  Ok("step 1");
+  EXPECT_EQ(backend->Requests(kWheelReward).size(), sent);
+  const std::string exhausted = GetParam() == "us" ? "No tries left" : "Acabaram";
+  EXPECT_THAT(Texts(), ::testing::HasSubstr(exhausted));
+  Ok(std::string("tap ") + kHome);
+  Ok("step 4");
+  EXPECT_FALSE(badge.IsActiveSelf());
+  // The figures that the end of a level asks for: no chances left, so the big reward leaves the screen.
+  auto* main = dynamic_cast<ui::MainForm*>(home);
+  BigRewardManager::Instance().BigPackInfoRequest([main] { main->RefreshBigRewardBar(); });
+  Ok("step 1");
+  EXPECT_FALSE(reward.IsActiveSelf());
+
+  // Midnight passes on both sides; the game rolls its day over by its own count.
+  backend->AdvanceTime(100);
+  for (int i = 0; i < 120 && !badge.IsActiveSelf(); ++i) Ok("step 1");
+  ASSERT_TRUE(badge.IsActiveSelf());
+  EXPECT_THAT(Texts(), ::testing::HasSubstr(GetParam() == "us" ? "A new day" : "Um novo dia"));
+  Shot("home_new_day");
+  EXPECT_EQ(badge.At("num").Get<engine::Text>().GetText(), "10");
+  ASSERT_TRUE(reward.IsActiveSelf());
+  EXPECT_EQ(reward.At("bar/label").Get<engine::Text>().GetText(), "0/2");
+  Ok("step 4");
+
+  // The new day's first spin, by taps.
+  OpenWheel();
+  const core::Decimal before = ClientGold();
+  ASSERT_TRUE(SpinOnce());
+  Ok("step 4");
+  EXPECT_GT(ClientGold(), before);
+  EXPECT_EQ(ClientGold(), BackendGold());
+  EXPECT_EQ(backend->GetPlayer().today.spins, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RewardActivitiesFlowTest, ::testing::Values("us", "br"));
