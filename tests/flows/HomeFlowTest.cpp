@@ -15,6 +15,7 @@
 #include "app/SingletonManager.h"
 #include "app/UGF.h"
 #include "app/events/GlobalNotifyCheckLuckyWithdrawEventArgs.h"
+#include "app/events/NotifyActiveEntryBtnInMainForm.h"
 #include "app/events/NotifyRefreshAcrossDays.h"
 #include "backend/LocalBackend.h"
 #include "core/Json.h"
@@ -22,6 +23,7 @@
 #include "data/DataUserInfoManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -349,6 +351,15 @@ TEST_F(HomeFlowTest, RightAfterTheFirstLevelTheWithdrawGuideHoldsTheEntriesUntil
   Ok("step 0.2");
   EXPECT_TRUE(Home()->IsGuideing());  // no withdraw form yet, so the guide stays
   EXPECT_THAT(Texts(), HasSubstr("Coming soon"));
+
+  // The level guide's overlay tells the home screen to turn its entries on, and off.
+  const engine::Button& playButton = Home()->Object().At("play/start").Get<engine::Button>();
+  EXPECT_FALSE(playButton.IsInteractable());
+  for (const bool active : {true, false}) {
+    framework::Events().Fire(this, NotifyActiveEntryBtnInMainForm::Create(active));
+    Ok("step 0.1");
+    EXPECT_EQ(playButton.IsInteractable(), active);
+  }
 }
 
 TEST_F(HomeFlowTest, TheBigRewardBarTheWheelBadgeAndTheColouringEntryFollowTheActivitiesFigures) {
