@@ -104,6 +104,22 @@ class HomeFlowTest : public ::testing::Test {
     Ok("wait MainForm");
   }
 
+  /// The Task and Invite tabs over the home screen, looked at, and Home again.
+  void VisitTabs(const std::string& language) {
+    Ok("tap MainForm/varTask_btn");
+    Ok("wait TaskForm");
+    Ok("step 1.5");
+    Shot("home-tasks-" + language);
+    Ok("tap MainForm/varInvite_btn");
+    Ok("wait InviteForm");
+    Ok("step 1.5");
+    EXPECT_THAT(Forms(), ::testing::Not(::testing::Contains("TaskForm")));
+    Shot("home-invite-" + language);
+    Ok("tap MainForm/varHome_btn");
+    Ok("step 0.5");
+    EXPECT_EQ(Topmost(), "MainForm");
+  }
+
   ui::MainForm* Home() {
     return dynamic_cast<ui::MainForm*>(ui::UIExtension::GetUIForm(UGF::UI(), ui::UIFormId::MainForm));
   }
@@ -149,6 +165,7 @@ TEST_F(HomeFlowTest, TheHomeScreenShowsThePlayerAndFiveStarsArePraiseThatOpensTh
   Ok("step 1");
   EXPECT_EQ(Topmost(), "MainForm");
   Shot("home-en");
+  VisitTabs("en");
 
   // The settings change the language, and the home screen follows, tabs and all.
   Ok("tap MainForm/varSet");
@@ -205,6 +222,7 @@ TEST_F(HomeFlowTest, FewerStarsAreNoPraiseAndTheScreensReadInPortuguese) {
   Ok("step 1");
   EXPECT_EQ(Topmost(), "MainForm");
   Shot("home-pt");
+  VisitTabs("pt");
 }
 
 TEST_F(HomeFlowTest, AHomeScreenOpenedAfterASoftRestartStartsOnItsOwnTabAndItsTabsStillAnswer) {
