@@ -181,6 +181,13 @@ TEST_P(RewardActivitiesFlowTest, TheWheelLandsOnThePrizeItCreditsForEverySlotAnd
   Ok("step 3");
   EXPECT_EQ(ClientGold(), BackendGold());
 
+  // Withdraw says that cash-out is coming, as on the home screen.
+  Ok("step 4");
+  Ok("tap TurntableForm/info/Top/withdraw");
+  Ok("step 0.3");
+  EXPECT_THAT(Texts(), ::testing::HasSubstr(GetParam() == "us" ? "Coming soon" : "Em breve"));
+  Ok("step 4");
+
   // The spins of the day used up: the wheel says so and asks the backend for nothing.
   backend->EditPlayer([](backend::Player& player) { player.today.spins = 10; });
   const std::size_t sent = backend->Requests(kWheelReward).size();

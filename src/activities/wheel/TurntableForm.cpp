@@ -88,7 +88,7 @@ void TurntableForm::OnOpen(const framework::UserData& userData) {
   OnClickWhileOpen(*btn_big_reward, [this] { OnClickChest(); });
   OnClickWhileOpen(*set, [this] { ui::UIExtension::OpenUIForm(UI(), ui::UIFormId::SettingForm, this); });
   OnClickWhileOpen(*home, [this] { Close(false); });
-  OnClickWhileOpen(*withdraw, [] { ui::UIExtension::OpenUIForm(UI(), ui::UIFormId::WithdrawForm); });
+  OnClickWhileOpen(*withdraw, [this] { OnClickWithdraw(); });
 
   canClick = false;
   m_IsInquire = false;
@@ -127,6 +127,16 @@ void TurntableForm::OnClose(bool isShutdown, const framework::UserData& userData
 void TurntableForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
   UGuiForm::OnUpdate(elapseSeconds, realElapseSeconds);
   if (ui::UIExtension::IsBackReleasedFor(*this)) Close(true);
+}
+
+void TurntableForm::OnClickWithdraw() {
+  // Cash-out opens its screen itself once it is there; until then the button says it is coming, as the
+  // home screen's does.
+  if (ui::UIExtension::HasUIFormLayout(static_cast<int>(ui::UIFormId::WithdrawForm))) {
+    ui::UIExtension::OpenUIForm(UI(), ui::UIFormId::WithdrawForm);
+  } else {
+    app::Tools::ShowTipsPopupForm(Localize("Main.Coming"));
+  }
 }
 
 void TurntableForm::SetTexts() {
