@@ -227,6 +227,24 @@ TEST_F(HomeFlowTest, FewerStarsAreNoPraiseAndTheScreensReadInPortuguese) {
   VisitTabs("pt");
 }
 
+TEST_F(HomeFlowTest, ARefusedRatingCheckShowsNothingAndTheNextRefreshAsksAgain) {
+  backend->Refuse(kPraiseInfo, 5001, "Try again later.", 1);
+  FirstRunHome("us");
+  Ok("step 2");
+  EXPECT_EQ(Topmost(), "MainForm");
+  EXPECT_FALSE(data::DataUserInfoManager::Instance().User().IsReviewed);
+  EXPECT_THAT(Texts(), ::testing::Not(HasSubstr("Try again later.")));
+
+  // The colouring form closed, the home screen refreshes and asks again.
+  Ok("tap MainForm/varStar");
+  Ok("wait PhotoColoringForm");
+  Ok("step 0.5");
+  Ok("back");
+  Ok("step 2");
+  EXPECT_EQ(Topmost(), "EvaluateForm");
+  EXPECT_EQ(backend->Requests(kPraiseInfo).size(), 2u);
+}
+
 TEST_F(HomeFlowTest, AHomeScreenOpenedAfterASoftRestartStartsOnItsOwnTabAndItsTabsStillAnswer) {
   backend->PresetNewPlayers([](backend::Player& player) {
     player.guidesDone = {backend::kFirstLevelGuide, backend::kWithdrawGuide};
