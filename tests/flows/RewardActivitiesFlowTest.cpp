@@ -273,15 +273,32 @@ TEST_P(RewardActivitiesFlowTest,
   Ok("wait BigRewardForm");
   Ok("step 0.9");
   Shot("big_reward");
+  // Stopped even in the narrow gap between two cells, the pointer claims the cell that it shows selected.
+  const auto* form =
+      dynamic_cast<BigRewardForm*>(ui::UIExtension::GetUIForm(UI(), ui::UIFormId::BigRewardForm));
+  ASSERT_NE(form, nullptr);
+  // The tap is taken in the frame after the next one, before that frame moves the pointer again.
+  const auto inGapAfterOneFrame = [form] {
+    const LoopMovingParams& sweep = form->Sweep();
+    const float t = sweep.t + sweep.speedX / 60.0f;
+    if (t >= 1) return false;
+    const float x = sweep.startX + (sweep.endX - sweep.startX) * BigRewardForm::SmoothStep(t);
+    return BigRewardForm::CellAt(sweep.levelMoveArr, x) == 0;
+  };
+  for (int frame = 0; frame < 1200 && !inGapAfterOneFrame(); ++frame) Ok("step 0.0167");
+  ASSERT_TRUE(inGapAfterOneFrame());
+  const int shown = form->SelectedCell();
+  ASSERT_GE(shown, 0);
   const core::Decimal before = ClientGold();
   Ok(std::string("tap ") + kReceive);
+  EXPECT_EQ(BigRewardForm::CellAt(form->Sweep().levelMoveArr, form->Sweep().curPointPosX), 0)
+      << "the pointer stopped between cells";
   Ok("step 8");
   EXPECT_EQ(ui::UIExtension::GetUIForm(UI(), ui::UIFormId::BigRewardForm), nullptr);
   const auto claims = backend->Requests("game/roulette_report");
   ASSERT_EQ(claims.size(), 1u);
   const int multiple = claims[0].Params()["multiple"].AsInt();
-  EXPECT_GE(multiple, 1);
-  EXPECT_LE(multiple, 5);
+  EXPECT_EQ(multiple, shown + 1);
   EXPECT_EQ(ClientGold(), before + core::Decimal(100 * multiple));
   EXPECT_EQ(ClientGold(), BackendGold());
 
