@@ -1,7 +1,7 @@
 // One sitting through every activity of the home screen, by taps against the local backend: the balloon,
 // the wheel, levels won with the big reward they unlock, the rating prompt, the task chests, a friend who
 // binds the player's code, a card coloured and a mini-game turn. Afterwards the client, the backend's store
-// and a new start of the game on the same data folder agree on the gold, the props, the stars and the card.
+// and new starts of both on the same data folders agree on the gold, the props, the stars and the card.
 #include <map>
 #include <memory>
 #include <string>
@@ -83,8 +83,9 @@ class SessionFlowTest : public tests::FlowTest {
             .card = card.card_id,
             .cardProgress = card.card_progress};
   }
+  /// As the backend's store has them, for the player of this game.
   Holdings Backend() {
-    const backend::Player player = backend->GetPlayer();
+    const backend::Player player = backend->GetPlayer(data::DataUserInfoManager::Instance().User().UserID);
     const auto count = [&](int id) {
       const auto found = player.props.find(id);
       return found == player.props.end() ? 0 : found->second;
@@ -251,9 +252,17 @@ TEST_F(SessionFlowTest, ASittingThroughEveryActivityLeavesTheSameHoldingsOnClien
   EXPECT_GE(client.props.at(kHint), 1) << "the second chest holds a hint";
   EXPECT_EQ(client.card, 2);
 
+  // A new start of the backend reads its store, and a new start of the game on the same data folder
+  // shows the same.
+  const int userId = data::DataUserInfoManager::Instance().User().UserID;
+  driver.reset();
+  backend.reset();
+  backend =
+      std::make_unique<backend::LocalBackend>(backend::Options{.dataDir = backendDir.Path(), .seed = 5});
   Start(backend->Address());
   Ok("wait MainForm");
   Ok("step 4");
+  EXPECT_EQ(data::DataUserInfoManager::Instance().User().UserID, userId);
   EXPECT_EQ(Client(), client);
   EXPECT_EQ(Backend(), client);
 }
