@@ -32,6 +32,7 @@
 #include "framework/Framework.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/ui/UIComponent.h"
+#include "tests/flows/support/FlowTest.h"
 #include "tests/support/TempDir.h"
 #include "tools/driver/Driver.h"
 #include "ui/UIExtension.h"
@@ -339,15 +340,8 @@ TEST_P(RewardActivitiesFlowTest, TheBalloonDriftsInPaysWhatItShowsAndNothingOnce
   Shot("balloon");
   const core::Decimal shown = data::DataActivityInfoManager::Instance().m_BalloonInfo->BalloonReward.num;
   const core::Decimal before = ClientGold();
-  Json buttons = Ok("buttons")["buttons"];
-  std::string tap;
-  for (const Json& button : buttons.Items()) {
-    if (button["path"].AsString().find("Balloon/art") == std::string::npos) continue;
-    const Json& rect = button["rect"];
-    tap = fmt::format("tap {0} {1}", rect[0].AsDouble() + rect[2].AsDouble() / 2,
-                      rect[1].AsDouble() + rect[3].AsDouble() / 2);
-  }
-  ASSERT_FALSE(tap.empty()) << buttons.Dump();
+  std::string tap = tests::TapOnButton(Ok("buttons"), "Balloon/art");
+  ASSERT_FALSE(tap.empty());
   Ok(tap);
   Ok("step 8");
   EXPECT_EQ(ClientGold(), before + shown);
@@ -364,14 +358,7 @@ TEST_P(RewardActivitiesFlowTest, TheBalloonDriftsInPaysWhatItShowsAndNothingOnce
   ASSERT_NE(balloon, nullptr);
   Ok("step 14");
   const core::Decimal refusedBefore = ClientGold();
-  buttons = Ok("buttons")["buttons"];
-  tap.clear();
-  for (const Json& button : buttons.Items()) {
-    if (button["path"].AsString().find("Balloon/art") == std::string::npos) continue;
-    const Json& rect = button["rect"];
-    tap = fmt::format("tap {0} {1}", rect[0].AsDouble() + rect[2].AsDouble() / 2,
-                      rect[1].AsDouble() + rect[3].AsDouble() / 2);
-  }
+  tap = tests::TapOnButton(Ok("buttons"), "Balloon/art");
   ASSERT_FALSE(tap.empty());
   Ok(tap);
   Ok("step 8");

@@ -103,14 +103,7 @@ class SessionFlowTest : public tests::FlowTest {
     for (int i = 0; i < 60 && !manager.Current(); ++i) Ok("step 1");
     ASSERT_NE(manager.Current(), nullptr) << "no balloon came";
     Ok("step 10");
-    std::string tap;
-    const Json buttons = Ok("buttons")["buttons"];
-    for (const Json& button : buttons.Items()) {
-      if (button["path"].AsString().find("Balloon/art") == std::string::npos) continue;
-      const Json& rect = button["rect"];
-      tap = fmt::format("tap {0} {1}", rect[0].AsDouble() + rect[2].AsDouble() / 2,
-                        rect[1].AsDouble() + rect[3].AsDouble() / 2);
-    }
+    const std::string tap = tests::TapOnButton(Ok("buttons"), "Balloon/art");
     ASSERT_FALSE(tap.empty());
     Ok(tap);
     Ok("step 8");  // the ad, then the coin popup
