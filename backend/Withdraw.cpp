@@ -269,6 +269,7 @@ ApiReply CreateOrder(ApiCall& call, Wallet wallet) {
       throw WrongParams("The request's amount is not the lucky withdrawal's.");
     }
     player.lucky = {};
+    ++player.luckyRedeemed;
   } else {
     const core::Json* tier = FindTier(*method, amount);
     if (!tier) throw WrongParams("No tier of this payout method pays the request's amount.");
@@ -407,7 +408,7 @@ ApiReply LuckyWithdraw(ApiCall& call) {
   return {.data = core::Json::Object({
               {"ad_space_done", std::move(done)},
               {"is_done_all_ad", allDone},
-              {"is_false_withdrawal", allDone},
+              {"is_false_withdrawal", isOn && player.luckyRedeemed > 0},
               {"is_pop_lucky_withdrawal", isOn},
               {"payout_type", isOn ? lucky["payout_type"] : core::Json(0)},
               {"withdraw_config", isOn ? lucky["withdraw_config"] : core::Json::Array()},

@@ -1,5 +1,6 @@
 #include "cashout/LuckyWithdrawController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <utility>
@@ -15,7 +16,6 @@
 #include "app/utility/Tools.h"
 #include "cashout/WithdrawEvents.h"
 #include "cashout/WithdrawManager.h"
-#include "core/Format.h"
 #include "core/Log.h"
 #include "core/Record.h"
 #include "data/AssetUtility.h"
@@ -53,6 +53,30 @@ std::optional<std::string> CheckOffer(const LuckyWithdrawData& data) {
   if (data.withdraw_config.empty()) return "the offer has no configuration";
   if (data.withdraw_config.front().level_infos.empty()) return "the offer has no tier";
   return std::nullopt;
+}
+
+/// The data of an accepted reply that reads; none, with a log line, for any other.
+std::optional<LuckyWithdrawData> ReadOffer(const std::string& text) {
+  const char* path = LuckyWithdrawController::kPath;
+  try {
+    auto reply = core::FromJsonText<LuckyWithdrawResultData>(text);
+    if (reply.code != 0) {
+      core::Log::Warning("{0} refused with code {1}: {2}", path, reply.code, reply.msg);
+      return std::nullopt;
+    }
+    if (!reply.data) {
+      core::Log::Error("{0} sent an unreadable reply: it has no data", path);
+      return std::nullopt;
+    }
+    if (const auto fault = CheckOffer(*reply.data)) {
+      core::Log::Error("{0} sent an unreadable reply: {1}", path, *fault);
+      return std::nullopt;
+    }
+    return std::move(*reply.data);
+  } catch (const std::exception& error) {
+    core::Log::Error("{0} sent an unreadable reply: {1}", path, error.what());
+    return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -94,30 +118,14 @@ void LuckyWithdrawController::RequestLuckyWithdrawData(int adSpace, std::functio
 }
 
 void LuckyWithdrawController::OnReply(const std::string& text) {
-  std::optional<LuckyWithdrawResultData> reply;
-  try {
-    reply = core::FromJsonText<LuckyWithdrawResultData>(text);
-  } catch (const std::exception& error) {
-    core::Log::Error("{0} sent an unreadable reply: {1}", kPath, error.what());
-  }
-  if (reply && reply->code != 0)
-    core::Log::Warning("{0} refused with code {1}: {2}", kPath, reply->code, reply->msg);
-  if (reply && reply->code == 0 && !reply->data) {
-    core::Log::Error("{0} sent an unreadable reply: it has no data", kPath);
-    reply.reset();
-  }
-  if (reply && reply->code == 0) {
-    if (const auto fault = CheckOffer(*reply->data)) {
-      core::Log::Error("{0} sent an unreadable reply: {1}", kPath, *fault);
-      reply.reset();
-    }
-  }
-  if (!reply || reply->code != 0) {
+  std::optional<LuckyWithdrawData> offer = ReadOffer(text);
+  if (!offer) {
+    // The offer's state, its button and the callback stay as they were.
     CloseLuckyWithdrawForm();
     return;
   }
 
-  LuckyWithdrawData& data = *reply->data;
+  LuckyWithdrawData& data = *offer;
   if (data.is_pop_lucky_withdrawal) {
     m_WithdrawConfig = std::move(data.withdraw_config);
     m_AdSpaceDone = std::move(data.ad_space_done);

@@ -51,7 +51,6 @@ class LuckyWithdrawController final : public app::Singleton<LuckyWithdrawControl
   void SetState(bool isTrigger) { m_IsTrigger = isTrigger; }
   /// An offer is on.
   bool IsTrigger() const { return m_IsTrigger; }
-  bool IsOffered() const { return m_IsTrigger; }
   /// The last reply asked for the second description.
   bool IsCanTryWithdraw() const { return m_IsCanTryWithdraw; }
   bool IsDoneAllAd() const { return m_IsDoneAllAd; }

@@ -24,8 +24,8 @@ using LuckyWithdrawDataBody = net::RequestBody<LuckyWithdrawDataRequestParamsDat
 struct LuckyWithdrawDataRequest final : net::WebRequestConfig<LuckyWithdrawDataRequestParamsData> {};
 
 struct LuckyWithdrawData {
-  /// The advertisement conditions met so far.
-  std::vector<int> ad_space_done;
+  /// The advertisement conditions met so far; a reply may leave it out.
+  std::optional<std::vector<int>> ad_space_done;
   /// Every condition is met: the offer can be redeemed.
   bool is_done_all_ad = false;
   /// Picks the second description.

@@ -314,6 +314,13 @@ TEST_F(WithdrawTest, TheLuckyOfferIsRedeemedOnceBothVideosAreWatchedAndCostsNoGo
   EXPECT_FALSE(
       Call(kLucky, core::Json::Object({{"ad_space", -1}}))["data"]["is_pop_lucky_withdrawal"].AsBool());
   EXPECT_EQ(player.Call(kOrder, Order({.isLucky = 1, .amount = "1"}))["code"].AsInt(), kNotDue) << "once";
+
+  // The next offer is a second chance, and its videos are watched anew.
+  EXPECT_FALSE(on["is_false_withdrawal"].AsBool());
+  server.OfferLuckyWithdraw();
+  const core::Json again = Call(kLucky, core::Json::Object({{"ad_space", -1}}))["data"];
+  EXPECT_TRUE(again["is_false_withdrawal"].AsBool());
+  EXPECT_EQ(again["ad_space_done"].Dump(), "[]");
 }
 
 }  // namespace

@@ -17,12 +17,15 @@
 #include "app/events/NotifyLuckWithdrawFormStateEventArgs.h"
 #include "backend/LocalBackend.h"
 #include "cashout/LuckyWithdrawController.h"
+#include "cashout/WithdrawEvents.h"
 #include "cashout/WithdrawManager.h"
 #include "core/Json.h"
 #include "core/Log.h"
 #include "data/DataUserInfoManager.h"
 #include "framework/Framework.h"
 #include "framework/event/EventComponent.h"
+#include "framework/localization/LocalizationComponent.h"
+#include "services/AdMediationComponent.h"
 #include "tests/support/TempDir.h"
 #include "tools/driver/Driver.h"
 
@@ -58,6 +61,7 @@ class WithdrawServiceTest : public ::testing::Test {
     backend->PresetNewPlayers([](backend::Player& player) {
       player.guidesDone = {backend::kFirstLevelGuide, backend::kWithdrawGuide};
       player.level = 6;
+      player.rated = true;  // no rating prompt over the home screen
       player.gold = core::Decimal(300000);
       player.inviteBalance = core::Decimal(20);
     });
@@ -122,6 +126,17 @@ class WithdrawServiceTest : public ::testing::Test {
     for (int i = 0; i < 40 && !heard; ++i) Ok("step 0.1");
     return heard;
   }
+  /// A rewarded video of the offer's, watched to its end.
+  void WatchAd(int adSpace) {
+    for (int i = 0; i < 100 && !services::AdMediationComponent::Instance().SubRewardADReady(); ++i)
+      Ok("step 0.1");
+    Ok("ad reward");
+    auto& lucky = LuckyWithdrawController::Instance();
+    lucky.WatchConditionAd(adSpace);
+    for (int i = 0; i < 100 && !LuckyWithdrawController::IsConditionDone(lucky.GetAdSpaceDone(), adSpace);
+         ++i)
+      Ok("step 0.1");
+  }
   Json LastOrder() {
     const auto orders = backend->Requests(kOrderPath);
     return orders.empty() ? Json() : orders.back().Params();
@@ -168,6 +183,10 @@ TEST_F(WithdrawServiceTest, EachMethodSendsExactlyTheOrderThatItsPanelWroteAndTh
     std::string expected = c.params;
     expected.replace(expected.find('@'), 1, std::to_string(user));
     EXPECT_EQ(LastOrder().Dump(), expected) << c.entry.method;
+    const Json body = Json::Parse(backend->Requests(kOrderPath).back().body);
+    ASSERT_EQ(body.Members().size(), 2u);
+    EXPECT_EQ(body.Members()[0].name, "public");
+    EXPECT_EQ(body.Members()[1].name, "params");
     EXPECT_EQ(User().GoldRewards.num, core::Decimal(c.gold)) << c.entry.method;
     EXPECT_EQ(backend->GetPlayer().gold, core::Decimal(c.gold));
   }
@@ -185,6 +204,254 @@ TEST_F(WithdrawServiceTest, EachMethodSendsExactlyTheOrderThatItsPanelWroteAndTh
   for (const char* secret : {"11987654321", "12345678909", "ana@example.com", "Ana Souza"}) {
     EXPECT_THAT(logged, Not(HasSubstr(secret))) << secret;
   }
+}
+
+TEST_F(WithdrawServiceTest, TheOrderKeepsThePlayersChoiceWhenAConfigurationOrAnOfferArrivesMeanwhile) {
+  Choose(33, 2);
+  // A gold push while the account form is open: the screen asks again and selects its first method anew.
+  backend->GrantGold(500);
+  Ok("step 1");
+  std::optional<bool> loaded;
+  Manager().RequestWithdrawData([&loaded](bool ok) { loaded = ok; });
+  for (int i = 0; i < 20 && !loaded; ++i) Ok("step 0.1");
+  ASSERT_EQ(loaded, true);
+  Model().SetCurrentWithdrawMethondId(32);
+  Model().SetCurrentWitdrawLevelId(3);
+  Enter({33, 2, kKyc, 61, "11987654321", "12345678909"});
+  // An offer that arrives between the account form and the confirmation.
+  backend->OfferLuckyWithdraw();
+  Ok("step 1");
+  ASSERT_TRUE(LuckyWithdrawController::Instance().IsTrigger());
+  EXPECT_EQ(Submit(), true);
+  EXPECT_EQ(LastOrder()["payout_type"].AsInt(), 33);
+  EXPECT_EQ(LastOrder()["amount"]["num"].ToText(), "10");
+  EXPECT_EQ(LastOrder()["is_lucky"].AsInt(), 0);
+  EXPECT_EQ(backend->GetPlayer().orders.back().method, 33);
+}
+
+TEST_F(WithdrawServiceTest, WhileAnOrderAwaitsItsReplyASecondIsNotSent) {
+  Choose(33, 1);
+  Enter({33, 1, kKyc, 60, "12345678909", "12345678909"});
+  backend->Hold(kOrderPath, 1);
+  std::vector<bool> heard;
+  Manager().SubmitWithdrawInfo([&heard](bool ok) { heard.push_back(ok); });
+  Ok("step 0.5");
+  ASSERT_TRUE(Manager().IsOrderPending());
+  Manager().SubmitWithdrawInfo([&heard](bool ok) { heard.push_back(ok); });
+  EXPECT_EQ(heard, std::vector<bool>{false});
+  backend->ReleaseHeld();
+  for (int i = 0; i < 20 && heard.size() < 2; ++i) Ok("step 0.1");
+  EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+  EXPECT_EQ(backend->Requests(kOrderPath).size(), 1u);
+  EXPECT_EQ(backend->GetPlayer().orders.size(), 1u);
+  EXPECT_FALSE(Manager().IsOrderPending());
+}
+
+TEST_F(WithdrawServiceTest, ASecondConfigurationRequestSupersedesTheFirstWhoseCallbackIsNeverCalled) {
+  backend->Hold("withdrawal/config", 2);
+  std::vector<std::string> heard;
+  Manager().RequestWithdrawData([&heard](bool ok) { heard.push_back(ok ? "first" : "first refused"); });
+  Ok("step 0.2");
+  Manager().RequestWithdrawData([&heard](bool ok) { heard.push_back(ok ? "second" : "second refused"); });
+  for (int i = 0; i < 20 && backend->Requests("withdrawal/config").size() < 3; ++i) Ok("step 0.1");
+  backend->ReleaseHeld();
+  Ok("step 2");
+  EXPECT_EQ(heard, std::vector<std::string>{"second"});
+}
+
+TEST_F(WithdrawServiceTest, RepliesThatCannotBeReadAnswerFalseAndChangeNothing) {
+  const int minimum = Model().NormalWithdrawMinAmount;
+  const std::string areaCode = Model().WithdrawInfoData->area_code;
+  const struct {
+    const char* path;
+    const char* body;
+    bool toast;
+  } cases[] = {
+      {"withdrawal/config",
+       R"({"code":0,"data":{"checked_payout_type":33,"exchange_rate":0,"payout_type_config":[33],)"
+       R"("withdraw_config":[{"currency_type":"$","id":33,"level_infos":[{"amount":{"id":1,"num":1,"type":1},)"
+       R"("gold":5,"id":1}]}]},"msg":"","time":1})",
+       false},
+      {"withdrawal/config",
+       R"({"code":0,"data":{"checked_payout_type":33,"exchange_rate":100,"payout_type_config":[33],)"
+       R"("withdraw_config":[{"currency_type":"$","id":33,"level_infos":[]}]},"msg":"","time":1})",
+       false},
+      {"withdrawal/config", R"({"code":0,"data":null,"msg":"","time":1})", false},
+      {"withdrawal/config", "not json", false},
+      {kOrderPath, R"({"code":0,"data":null,"msg":"","time":1})", true},
+      {kOrderPath, R"({"code":0,"data":{"user_wealth":"lots"},"msg":"","time":1})", true},
+      {kOrderPath, "<html>", true},
+      {"withdrawal/query_order", R"({"code":0,"data":{"records":[]},"msg":"","time":1})", true},
+      {"withdrawal/query_order", "", true},
+  };
+  const core::Decimal gold = User().GoldRewards.num;
+  for (const auto& c : cases) {
+    backend->Answer(c.path, c.body, 1);
+    std::optional<bool> heard;
+    const auto callback = [&heard](bool ok) { heard = ok; };
+    if (std::string(c.path) == "withdrawal/config") {
+      Manager().RequestWithdrawData(callback);
+    } else if (std::string(c.path) == kOrderPath) {
+      Choose(33, 1);
+      Enter({33, 1, kKyc, 60, "12345678909", "12345678909"});
+      Manager().SubmitWithdrawInfo(callback);
+    } else {
+      Manager().RequestWithdrawRecordInfo(callback);
+    }
+    for (int i = 0; i < 20 && !heard; ++i) Ok("step 0.1");
+    EXPECT_EQ(heard, false) << c.path << " " << c.body;
+    if (c.toast) {
+      EXPECT_THAT(Texts(), HasSubstr(kNetworkError)) << c.path << " " << c.body;
+    }
+    Ok("step 4");  // the toast goes
+  }
+  EXPECT_EQ(Model().NormalWithdrawMinAmount, minimum);
+  EXPECT_EQ(Model().WithdrawInfoData->exchange_rate, 10000);
+  EXPECT_EQ(Model().WithdrawInfoData->area_code, areaCode);
+  EXPECT_EQ(User().GoldRewards.num, gold);
+  EXPECT_TRUE(Model().WithdrawRecords.empty());
+
+  // A refusal shows its own message; the corrected order then goes through.
+  backend->Refuse(kOrderPath, 409, "Not today.", 1);
+  Choose(33, 1);
+  Enter({33, 1, kKyc, 60, "12345678909", "12345678909"});
+  EXPECT_EQ(Submit(), false);
+  EXPECT_THAT(Texts(), HasSubstr("Not today."));
+  EXPECT_EQ(Submit(), true);
+  EXPECT_EQ(User().GoldRewards.num, gold - core::Decimal(1000));
+}
+
+TEST_F(WithdrawServiceTest, TheInvitationBalanceIsCashedOutThroughItsOwnPathsAndTheGoldStays) {
+  EXPECT_EQ(Model().NormalWithdrawMinAmount, 1000) << "the cheapest first tier of the gold";
+  bool opened = false;
+  Manager().OpenWithdrawForm(WithdrawType::Invite, [&opened] { opened = true; });
+  EXPECT_TRUE(opened);
+  std::optional<bool> loaded;
+  Manager().RequestWithdrawData([&loaded](bool ok) { loaded = ok; });
+  for (int i = 0; i < 20 && !loaded; ++i) Ok("step 0.1");
+  ASSERT_EQ(loaded, true);
+  EXPECT_EQ(backend->Requests("invite/withdrawal_config").size(), 1u);
+  EXPECT_EQ(Model().WithdrawInfoData->exchange_rate, 1);
+  EXPECT_EQ(Model().NormalWithdrawMinAmount, 1000) << "the invitation's tiers are no gold prices";
+
+  const core::Decimal gold = User().GoldRewards.num;
+  Choose(33, 1);
+  Enter({33, 1, kKyc, 62, "ana@example.com", "12345678909"});
+  EXPECT_EQ(Submit(), true);
+  EXPECT_EQ(backend->Requests("invite/withdrawal_create_order").size(), 1u);
+  EXPECT_TRUE(backend->Requests(kOrderPath).empty());
+  ASSERT_TRUE(User().InviteWithdrawAmount);
+  EXPECT_EQ(User().InviteWithdrawAmount->num, core::Decimal(15));
+  EXPECT_EQ(User().GoldRewards.num, gold);
+
+  std::optional<bool> listed;
+  Manager().RequestWithdrawRecordInfo([&listed](bool ok) { listed = ok; });
+  for (int i = 0; i < 20 && !listed; ++i) Ok("step 0.1");
+  ASSERT_EQ(listed, true);
+  ASSERT_EQ(Model().WithdrawRecords.size(), 1u);
+  EXPECT_EQ(Model().WithdrawRecords[0].account, "ana@example.com");
+  EXPECT_EQ(Model().WithdrawRecords[0].status, static_cast<int>(RecordStatus::UnderReview));
+  EXPECT_EQ(backend->Requests("invite/withdrawal_query_order")[0].Params().Dump(),
+            fmt::format(R"({{"user_id":{0},"page":"1","page_size":"10"}})", User().UserID));
+}
+
+TEST_F(WithdrawServiceTest, OverTheLevelScreenNothingOpensYetLaterRequestsUseTheKindAskedFor) {
+  Ok("tap MainForm/varPlay_btn");
+  Ok("wait GameForm");
+  bool called = false;
+  Manager().OpenWithdrawForm(WithdrawType::Invite, [&called] { called = true; });
+  Ok("step 0.5");
+  EXPECT_FALSE(called);
+  EXPECT_THAT(Ok("state")["forms"].Dump(), Not(HasSubstr("WithdrawForm")));
+  std::optional<bool> listed;
+  Manager().RequestWithdrawRecordInfo([&listed](bool ok) { listed = ok; });
+  for (int i = 0; i < 20 && !listed; ++i) Ok("step 0.1");
+  EXPECT_EQ(listed, true);
+  EXPECT_EQ(backend->Requests("invite/withdrawal_query_order").size(), 1u);
+  EXPECT_TRUE(backend->Requests("withdrawal/query_order").empty());
+}
+
+TEST_F(WithdrawServiceTest, TheLuckyOfferFromItsPushToItsOrderCarriesTheOffersAmount) {
+  auto& lucky = LuckyWithdrawController::Instance();
+  EXPECT_FALSE(lucky.IsTrigger());
+  std::vector<bool> shown;
+  auto subscription = framework::Events().Subscribe<app::NotifyLuckWithdrawFormStateEventArgs>(
+      [&shown](const app::NotifyLuckWithdrawFormStateEventArgs& event) {
+        if (const bool* isShow = event.userData.As<bool>()) shown.push_back(*isShow);
+      });
+  backend->SetSecondsLeftToday(3600);
+  backend->OfferLuckyWithdraw();
+  Ok("step 1");
+  ASSERT_TRUE(lucky.IsTrigger());
+  EXPECT_TRUE(lucky.IsCountDownRunning());
+  EXPECT_EQ(lucky.DownCount(), 3600);
+  EXPECT_EQ(lucky.GetPayoutType(), 33);
+  EXPECT_EQ(LuckyWithdrawController::OfferAmountText(lucky.GetWithdrawConfig()), "R$1 ");
+
+  lucky.BuildWithdrawOrder();
+  Ok("step 0.2");
+  EXPECT_THAT(Texts(),
+              HasSubstr(framework::Framework::Get<framework::LocalizationComponent>().GetString("Lucky_Tip")))
+      << "no order before both videos";
+  EXPECT_FALSE(Model().Choice());
+  WatchAd(LuckyWithdrawController::kSecondCondition);
+  EXPECT_TRUE(LuckyWithdrawController::IsConditionDone(lucky.GetAdSpaceDone(), 1008));
+  EXPECT_FALSE(LuckyWithdrawController::IsConditionDone(lucky.GetAdSpaceDone(), 1009));
+  EXPECT_FALSE(lucky.IsDoneAllAd());
+  WatchAd(LuckyWithdrawController::kThirdCondition);
+  ASSERT_TRUE(lucky.IsDoneAllAd());
+
+  // The normal PIX has a tier with the offer's id, paying 0.1: the order carries the offer's 1.
+  Manager().SetWithdrawType(WithdrawType::Invite);
+  lucky.BuildWithdrawOrder();
+  ASSERT_TRUE(Model().Choice());
+  EXPECT_EQ(Manager().GetWithdrawType(), WithdrawType::Normal);
+  ASSERT_TRUE(Model().GetChosenWithdrawTypeInfo());
+  EXPECT_TRUE(Model().GetChosenWithdrawTypeInfo()->kyc_necessary);
+  Enter({33, 1, kKyc, 60, "12345678909", "12345678909"});
+  const core::Decimal gold = User().GoldRewards.num;
+  EXPECT_EQ(Submit(), true);
+  EXPECT_EQ(LastOrder()["is_lucky"].AsInt(), 1);
+  EXPECT_EQ(LastOrder()["amount"]["num"].ToText(), "1");
+  EXPECT_EQ(User().GoldRewards.num, gold);
+
+  // The success popup's OK checks again: the offer is over, and the popup is told to go.
+  framework::Events().Fire(nullptr, WithdrawOrderSubmitSuccessEventArgs::Create());
+  Ok("step 1");
+  EXPECT_FALSE(lucky.IsTrigger());
+  EXPECT_THAT(shown, ::testing::Contains(false));
+
+  // The next normal order is no lucky one.
+  Choose(33, 1);
+  Enter({33, 1, kKyc, 60, "12345678909", "12345678909"});
+  EXPECT_EQ(Submit(), true);
+  EXPECT_EQ(LastOrder()["is_lucky"].AsInt(), 0);
+  EXPECT_EQ(LastOrder()["amount"]["num"].ToText(), "0.1");
+}
+
+TEST_F(WithdrawServiceTest, TheOffersCountdownEndsItAndAReplyThatSaysOffClosesIt) {
+  auto& lucky = LuckyWithdrawController::Instance();
+  backend->SetSecondsLeftToday(5);
+  backend->OfferLuckyWithdraw();
+  Ok("step 1");
+  ASSERT_TRUE(lucky.IsTrigger());
+  Ok("step 5");
+  EXPECT_FALSE(lucky.IsTrigger());
+  EXPECT_FALSE(lucky.IsCountDownRunning());
+
+  // A refused check leaves the state; a check that says off turns it off.
+  backend->SetSecondsLeftToday(3600);
+  backend->OfferLuckyWithdraw();
+  Ok("step 1");
+  ASSERT_TRUE(lucky.IsTrigger());
+  backend->Refuse("withdrawal/lucky", 500, "Busy.", 1);
+  lucky.RequestLuckyWithdrawData(LuckyWithdrawController::kPlainCheck);
+  Ok("step 1");
+  EXPECT_TRUE(lucky.IsTrigger());
+  backend->EditPlayer([](backend::Player& player) { player.lucky = {}; });
+  lucky.RequestLuckyWithdrawData(LuckyWithdrawController::kPlainCheck);
+  Ok("step 1");
+  EXPECT_FALSE(lucky.IsTrigger());
 }
 
 }  // namespace

@@ -89,9 +89,7 @@ void TurntableForm::OnOpen(const framework::UserData& userData) {
   OnClickWhileOpen(*btn_big_reward, [this] { OnClickChest(); });
   OnClickWhileOpen(*set, [this] { ui::UIExtension::OpenUIForm(UI(), ui::UIFormId::SettingForm, this); });
   OnClickWhileOpen(*home, [this] { Close(false); });
-  OnClickWhileOpen(*withdraw, [] {
-    cashout::WithdrawManager::Instance().OpenWithdrawForm(cashout::WithdrawType::Normal, nullptr);
-  });
+  OnClickWhileOpen(*withdraw, [this] { OnClickWithdraw(); });
 
   canClick = false;
   m_IsInquire = false;
@@ -130,6 +128,10 @@ void TurntableForm::OnClose(bool isShutdown, const framework::UserData& userData
 void TurntableForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
   UGuiForm::OnUpdate(elapseSeconds, realElapseSeconds);
   if (ui::UIExtension::IsBackReleasedFor(*this)) Close(true);
+}
+
+void TurntableForm::OnClickWithdraw() {
+  cashout::WithdrawManager::Instance().OpenWithdrawForm(cashout::WithdrawType::Normal, nullptr);
 }
 
 void TurntableForm::SetTexts() {
@@ -204,10 +206,12 @@ void TurntableForm::SpinCheck() {
                                                     const std::optional<platform::AdInfo>& info) {
         core::Log::Warning("TurntableForm ShowMainRewardADCallBack success : {0}, info : {1}", success,
                            info ? core::ToText(info->revenue) : std::string());
-        if (!success || !form || !form->IsOpen()) return;
+        if (!success) return;
         if (info)
           services::ReportComponent::Find().CreateADSReport(services::ReportEventType::TURNTABLE, *info);
-        form->m_IsInquire = true;
+        // The ad was watched: the spin is asked for even if the wheel closed meanwhile, and its manager
+        // credits a prize that finds no open wheel.
+        if (form && form->IsOpen()) form->m_IsInquire = true;
         TurntableFormManager::Instance().RequestTurntableReward(false);
       });
 }
