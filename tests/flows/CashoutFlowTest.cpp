@@ -570,6 +570,9 @@ TEST_P(CashoutLanguageTest, EveryFormReadsWholeEvenWithAHugeBalance) {
   Ok("step 1");
   check("lucky");
   Tap("LuckyWithdrawForm/Btn_close");
+  Ok("step 0.5");
+  EXPECT_THAT(Texts(), HasSubstr(GetParam() == "us" ? "Lucky cash" : "Saque da sorte"));  // its entry stays
+  Shot("home_lucky_entry");
   Tap("MainForm/varInvite_btn");
   Ok("wait InviteForm");
   Ok("step 1");
