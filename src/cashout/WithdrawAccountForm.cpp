@@ -156,9 +156,24 @@ bool WithdrawAccountForm::IsKycShown() const {
   return kyc && kyc->IsActiveSelf();
 }
 
+engine::SceneObject* WithdrawAccountForm::PanelOf(int methodId) {
+  const auto panel = m_type_list.find(methodId);
+  if (panel != m_type_list.end() && panel->second) return panel->second.Get();
+  // A method offered later than the form was built still finds its panel by name.
+  engine::SceneObject* found = Object().Find(core::Format("type_{0}", methodId));
+  if (found) m_type_list.insert_or_assign(methodId, engine::Handle<engine::SceneObject>(found));
+  return found;
+}
+
 void WithdrawAccountForm::InitUI() {
   const WithdrawTypeConfig* method = ChosenMethod();
-  if (method && method->kyc_necessary) {
+  if (!method || !PanelOf(ChosenMethodId())) {
+    core::Log::Error("The account form has no panel for payout method {0}", ChosenMethodId());
+    app::Tools::ShowTipsPopupForm(Localize("Withdraw.MethodUnavailable"));
+    Close(true);
+    return;
+  }
+  if (method->kyc_necessary) {
     ShowKycForm();
   } else {
     CorrespondingWithdrawMethodShow();
@@ -230,25 +245,14 @@ void WithdrawAccountForm::CorrespondingWithdrawMethodShow() {
     PaypalLocalizationUI(*method);
   }
   kyc->SetActive(false);
-  auto panel = m_type_list.find(id);
-  if (panel == m_type_list.end() || !panel->second) {
-    // A method offered later than the form was built still finds its panel by name.
-    if (engine::SceneObject* found = Object().Find(core::Format("type_{0}", id))) {
-      panel = m_type_list.insert_or_assign(id, engine::Handle<engine::SceneObject>(found)).first;
-    }
-  }
+  engine::SceneObject* panel = PanelOf(id);
   for (auto& [other, object] : m_type_list) {
     if (object) object->SetActive(other == id);
   }
-  if (panel == m_type_list.end() || !method) {
-    core::Log::Error("The account form has no panel for payout method {0}", id);
-    app::Tools::ShowTipsPopupForm(Localize("Withdraw.MethodUnavailable"));
-    Close(true);
-    return;
-  }
+  if (!panel) return;  // InitUI has said so and closed the form
   m_ShownMethod = id;
-  PlacePanel(*panel->second, true);
-  PopIn(panel->second->At("bg"));
+  PlacePanel(*panel, true);
+  PopIn(panel->At("bg"));
 }
 
 int WithdrawAccountForm::PixType(int index) const {

@@ -47,6 +47,8 @@ class WithdrawAccountForm final : public ui::UGuiForm {
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
  private:
+  /// The panel of a payout method, or null when the form has none.
+  engine::SceneObject* PanelOf(int methodId);
   void InitUI();
   void ShowKycForm();
   void KYCLocalizationUI();

@@ -16,12 +16,15 @@
 
 #include "app/SingletonManager.h"
 #include "backend/LocalBackend.h"
+#include "cashout/WithdrawAccountForm.h"
+#include "cashout/WithdrawCheckDropdown.h"
 #include "cashout/WithdrawForm.h"
 #include "cashout/WithdrawManager.h"
 #include "core/Json.h"
 #include "core/Log.h"
 #include "data/DataUserInfoManager.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "framework/Framework.h"
 #include "framework/ui/UIComponent.h"
@@ -527,6 +530,68 @@ TEST_F(CashoutFlowTest, TheWithdrawGuideFollowsTheTutorialAndBackLeavesItWithThe
   EXPECT_TRUE(User().IsGuideDone(data::UserInfos::kWithdrawGuide));
   Tap(std::string(kMethods) + "32");
   EXPECT_EQ(Screen()->SelectedLevel()->id, 2);
+}
+
+TEST_F(CashoutFlowTest, ConfirmedAccountsLockTheirPanelUnlessTheirTypeIsGoneAndAMethodWithoutAPanelSaysSo) {
+  Start("us", core::Decimal(300000));
+  // The backend confirms a PIX e-mail key, and offers a method that this game has no panel for.
+  const auto confirm = [this](int type) {
+    backend->Rewrite("withdrawal/config", [type](Json& reply) {
+      Json& data = reply.At("data");
+      data.At("confirm_account")
+          .Set("pix",
+               Json::Object(
+                   {{"account_type", type}, {"account", "ana@example.com"}, {"cpf_id", "12345678909"}}));
+      data.Set("payout_type_config", Json::Array({35, 33, 32, 34}));
+      Json method = data["withdraw_config"][0];
+      method.Set("id", 35);
+      data.At("withdraw_config").Add(std::move(method));
+    });
+  };
+  confirm(62);
+  OpenWithdrawScreen();
+  Choose(33, 1);
+  FillKyc("Ana Souza", "11987654321", "ana@example.com");
+  auto* account =
+      dynamic_cast<WithdrawAccountForm*>(ui::UIExtension::GetUIForm(UI(), ui::UIFormId::WithdrawAccountForm));
+  ASSERT_NE(account, nullptr);
+  engine::SceneObject& pix = account->Object().At("type_33/bg/Input");
+  EXPECT_FALSE(pix.At("cpfid/cpfidInput").Get<engine::InputField>().IsInteractable());
+  EXPECT_EQ(pix.At("other/otherInput").Get<engine::InputField>().Value(), "ana@example.com");
+  EXPECT_FALSE(pix.At("account_type/type/Dropdown").Get<WithdrawCheckDropdown>().IsInteractable());
+  Tap(std::string(kPix) + "btn_confirm");
+  Send();
+  EXPECT_EQ(LastOrder()["account_type"].AsInt(), 62);
+  EXPECT_EQ(LastOrder()["account"].AsString(), "ana@example.com");
+  Tap("SubmitSuccessPopupForm/Btn_comfrim");
+  Ok("wait WithdrawalsRecordForm");
+  Tap("WithdrawalsRecordForm/MainUI/Top/btn_close");
+
+  // A confirmed key of a type no longer offered: the panel is the player's to fill.
+  backend->ClearFaults();
+  confirm(63);
+  Tap("WithdrawForm/Back");
+  OpenWithdrawScreen();
+  Choose(33, 1);
+  Tap(std::string(kKyc) + "btn_confirm");
+  Ok("step 0.5");
+  EXPECT_TRUE(pix.At("cpfid/cpfidInput").Get<engine::InputField>().IsInteractable());
+  EXPECT_TRUE(pix.At("account_type/type/Dropdown").Get<WithdrawCheckDropdown>().IsInteractable());
+  Type(std::string(kPix) + "bg/Input/cpfid/cpfidInput", "1");
+  Ok("tap 540 1850");  // beside the panel: the first tap after typing only puts the keyboard away
+  Ok("step 0.5");
+  EXPECT_TRUE(IsOpen(ui::UIFormId::WithdrawAccountForm));
+  Ok("tap 540 1850");
+  Ok("step 0.5");
+  EXPECT_FALSE(IsOpen(ui::UIFormId::WithdrawAccountForm));
+
+  // The method without a panel: an error in the log, a word to the player, and no form left open.
+  Tap(std::string(kMethods) + "35");
+  Tap("WithdrawForm/Btn_withdrawal");
+  Ok("step 0.5");
+  EXPECT_THAT(Texts(), HasSubstr("This way to get paid is not available yet."));
+  EXPECT_THAT(Log(), HasSubstr("The account form has no panel for payout method 35"));
+  EXPECT_FALSE(IsOpen(ui::UIFormId::WithdrawAccountForm));
 }
 
 class CashoutLanguageTest : public CashoutFlowTest, public ::testing::WithParamInterface<std::string> {};
