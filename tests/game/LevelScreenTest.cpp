@@ -5,8 +5,12 @@
 
 #include "data/DataActivityInfoManager.h"
 #include "data/LevelBigPackInfo.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/task/Lifetime.h"
 #include "engine/ui/Text.h"
+#include "game/GameLoadingForm.h"
 #include "game/rules/Slides.h"
+#include "services/InterstitialAdsManager.h"
 
 namespace game {
 namespace {
@@ -127,6 +131,27 @@ TEST_F(LevelScreenTest, ALastPairRemovedWinsAndNothingPendingUndoesIt) {
   EXPECT_EQ(Manager().gameState, EGameState::win);
 }
 
+TEST_F(LevelScreenTest, ClearingTheWholeBoardAtOnceWinsWithTheStarsAndPacesTheInterstitialsFromTheirLevel) {
+  for (const bool paced : {false, true}) {
+    SCOPED_TRACE(paced ? "at the interstitials' level" : "before it");
+    Play(kStill);
+    Manager().starNum = 2;
+    Manager().interstitialAdsStartLevel = paced ? kStill.level : 1000;
+    services::InterstitialAdsManager& pacing = services::InterstitialAdsManager::Instance();
+    pacing.ParseNodeConfig("5:10");
+    const int progress = pacing.CurrentProgress();
+    Manager().DoDispel(*TileAt({0, 0}), true);
+    StepFrames(3);
+    EXPECT_TRUE(Manager().boxItemList.empty());
+    EXPECT_EQ(Manager().gameState, EGameState::win);
+    EXPECT_EQ(pacing.CurrentProgress(), paced ? std::min(progress + 10, 100) : progress);
+    ASSERT_TRUE(Opened(::ui::UIFormId::GameSuccessForm));
+    EXPECT_EQ(*Opened(::ui::UIFormId::GameSuccessForm)->opened.As<int>(), 2);
+    ::ui::UIExtension::CloseUIForm(*ui, *Opened(::ui::UIFormId::GameSuccessForm));
+    StepFrames(2);
+  }
+}
+
 TEST_F(LevelScreenTest, ARebuildDropsTheStepsOfTheBoardBefore) {
   Play({2, {4, 6}, 5, 1, 2, 0});  // tiles slide down
   Lay({"acdc", "adcd", "befe", "bfef", "ghgh", "hghg"});
@@ -211,6 +236,27 @@ TEST_F(LevelScreenTest, CombosRiseWithinTheirWindow) {
 
 namespace game {
 namespace {
+
+TEST_F(LevelScreenTest, WaitingForTheBoardLiftsTheTitleAwayOnlyOnceTheBoardIsReady) {
+  data::DataLevelInfoManager::Instance().m_levelConfigDict[12] = {12, {7, 8}, 12, 3, 0, 200};
+  Manager().currentLevel = 12;
+  ::ui::UIExtension::OpenUIForm(*ui, ::ui::UIFormId::GameLoadingForm);
+  StepFrames(2);
+  auto* loading =
+      dynamic_cast<GameLoadingForm*>(::ui::UIExtension::GetUIForm(*ui, ::ui::UIFormId::GameLoadingForm));
+  ASSERT_NE(loading, nullptr);
+  engine::SkeletonAnimation& clouds = *loading->Object().AllInChildren<engine::SkeletonAnimation>().at(0);
+  engine::Lifetime waiting;
+  waiting.Run(loading->WaitGameLoading());
+  for (int frame = 0; frame < 240 && !loading->IsBoardReady(); ++frame) {
+    ASSERT_NE(clouds.Current(0)->Name(), "title_out");
+    StepFrames();
+  }
+  ASSERT_TRUE(loading->IsBoardReady());
+  Step(0.15);
+  ASSERT_TRUE(clouds.Current(0));
+  EXPECT_EQ(clouds.Current(0)->Name(), "title_out");
+}
 
 TEST_F(LevelScreenTest, TheCloudsCoverTheBuildAndPartOnceTheBoardIsReady) {
   data::DataLevelInfoManager::Instance().m_levelConfigDict[12] = {12, {7, 8}, 12, 3, 0, 200};
