@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/events/NotifyLuckWithdrawFormStateEventArgs.h"
 #include "data/DataActivityInfoManager.h"
 #include "data/LevelBigPackInfo.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -302,6 +303,30 @@ TEST_F(CountdownTest, TheClockStartsAtTheFirstTapAndTicksOnceASecond) {
   Step(1);
   EXPECT_EQ(Clock(), "00:59");
   EXPECT_EQ(Form()->DownTime(), 59);
+}
+
+TEST_F(CountdownTest, TheLuckyOfferHoldsTheClockWhileItIsOnScreenButWakesNoStoppedClock) {
+  Play({40, {7, 8}, 12, 5, 0, 60});
+  TapTile(*Manager().boxItemList.front());
+  Step(1);
+  ASSERT_EQ(Clock(), "00:59");
+  const auto offer = [this](bool shown) {
+    framework::Events().Fire(this, app::NotifyLuckWithdrawFormStateEventArgs::Create(shown));
+  };
+  offer(true);
+  Step(3);
+  EXPECT_EQ(Clock(), "00:59");
+  offer(false);
+  Step(2);
+  EXPECT_EQ(Clock(), "00:57");
+
+  // A paused level's clock stays stopped when the offer goes.
+  TapOn(*Form()->Object().FindById("varSet"));
+  StepFrames(2);
+  offer(true);
+  offer(false);
+  Step(2);
+  EXPECT_EQ(Clock(), "00:57");
 }
 
 TEST_F(CountdownTest, TimeOverOffersTheReviveOnceAndThenFails) {
