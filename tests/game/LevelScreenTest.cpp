@@ -329,6 +329,28 @@ TEST_F(CountdownTest, TheLuckyOfferHoldsTheClockWhileItIsOnScreenButWakesNoStopp
   EXPECT_EQ(Clock(), "00:57");
 }
 
+TEST_F(CountdownTest, TheBackKeyPausesTheLevelOnlyDuringPlay) {
+  Play({40, {7, 8}, 12, 5, 0, 60});
+  TapTile(*Manager().boxItemList.front());
+  ReleaseBack();
+  StepFrames();
+  EXPECT_EQ(Opened(::ui::UIFormId::GameSettingForm), nullptr) << "the pause follows the key a moment later";
+  Step(0.1);
+  ResultStandIn* pause = Opened(::ui::UIFormId::GameSettingForm);
+  ASSERT_NE(pause, nullptr);
+  ASSERT_NE(pause->opened.As<std::function<void()>>(), nullptr);
+  Step(2);
+  EXPECT_EQ(Clock(), "01:00") << "the clock stopped with the pause";
+
+  // Outside play the key does nothing.
+  ::ui::UIExtension::CloseUIForm(*ui, *pause);
+  StepFrames(2);
+  Manager().gameState = EGameState::stop;
+  ReleaseBack();
+  Step(0.2);
+  EXPECT_EQ(Opened(::ui::UIFormId::GameSettingForm), nullptr);
+}
+
 TEST_F(CountdownTest, TimeOverOffersTheReviveOnceAndThenFails) {
   Play({40, {7, 8}, 12, 5, 0, 3});
   TapTile(*Manager().boxItemList.front());
