@@ -1,6 +1,9 @@
 // The level screen as a player meets it: boards of each size, taps, removals, slides and the stars.
 #include "tests/game/support/LevelScreenTest.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "app/events/NotifyLuckWithdrawFormStateEventArgs.h"
@@ -69,6 +72,42 @@ TEST_F(LevelScreenTest, TapsOnTheChosenTileAndOnAnotherKindMoveTheChoice) {
   TapTile(*TileAt({2, 1}));  // the same kind, walled in
   EXPECT_EQ(Manager().curretnBoxItem.Get(), nullptr);
   EXPECT_EQ(Manager().boxItemList.size(), 24u);
+}
+
+TEST_F(LevelScreenTest, ARemovalDrawsItsPathThroughTheRingInThreeSegmentsForAMoment) {
+  Play(kStill);
+  Lay({"abba", "cddc", "efgh", "ijkl", "mnop", "efgh"});
+  BoxItem& first = *TileAt({0, 0});
+  BoxItem& second = *TileAt({0, 3});
+  engine::SceneObject& root = Form()->Object();
+  std::vector<const engine::Transform*> segments;
+  for (const char* id : {"varLine_1", "varLine_2", "varLine_3"}) {
+    segments.push_back(&root.FindById(id)->GetTransform());
+  }
+  const engine::Transform& space = segments[0]->Object().Parent()->GetTransform();
+  const engine::Vec2 start = space.ToLocal(first.Icon().GetTransform().WorldPosition());
+  const float unit = static_cast<float>(Manager().boxSize);
+
+  TapTile(second);
+  TapTile(first);
+  StepFrames();
+  ASSERT_EQ(Manager().boxItemList.size(), 22u);
+  Shot("removal_line");
+  for (const engine::Transform* segment : segments) EXPECT_TRUE(segment->Object().IsActiveSelf());
+  // Up out of the board, along the ring above it and down again: every cell of the way is covered.
+  const Cell way[] = {{0, 0}, {-1, 0}, {-1, 1}, {-1, 2}, {-1, 3}, {0, 3}};
+  for (const Cell cell : way) {
+    const engine::Vec2 at = space.ToWorld(start + engine::Vec2(cell.y * unit, -cell.x * unit));
+    EXPECT_TRUE(
+        std::any_of(segments.begin(), segments.end(),
+                    [&](const engine::Transform* segment) { return segment->ContainsWorldPoint(at); }))
+        << "cell " << cell.x << "," << cell.y;
+  }
+  const engine::Vec2 below = space.ToWorld(start + engine::Vec2(unit, -unit));
+  for (const engine::Transform* segment : segments) EXPECT_FALSE(segment->ContainsWorldPoint(below));
+
+  Step(0.3);
+  for (const engine::Transform* segment : segments) EXPECT_FALSE(segment->Object().IsActiveSelf());
 }
 
 TEST_F(LevelScreenTest, QuickRemovalsSlideEveryTileOntoItsCell) {
@@ -443,6 +482,8 @@ TEST_F(LevelScreenTest, AQuietSpellShowsAHintExceptOnTheFirstLevel) {
   EXPECT_FALSE(Form()->IsTipShown());
   Step(0.2);
   EXPECT_TRUE(Form()->IsTipShown());
+  Step(1);
+  EXPECT_TRUE(Form()->Object().FindById("varLine_1")->IsActiveSelf()) << "a hint's line stays";
   TapTile(*Manager().boxItemList.back());  // any accepted tap takes it away
   EXPECT_FALSE(Form()->IsTipShown());
 
