@@ -57,6 +57,7 @@
 #include "ui/OnboardingForms.h"
 #include "ui/UGuiGroupHelper.h"
 #include "ui/home/HomeForms.h"
+#include "ui/widgets/Widgets.h"
 
 namespace app {
 namespace {
@@ -96,6 +97,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Add<ui::UGuiGroupHelper, services::VariablePoolComponent>();
   boot::RegisterBootViews(registry);
   ui::RegisterCommonForms(registry);
+  ui::RegisterWidgets(registry);
   ui::RegisterOnboardingForms(registry);
   game::RegisterGameForms(registry);
   game::RegisterLevelForms(registry);

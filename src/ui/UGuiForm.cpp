@@ -24,6 +24,7 @@
 #include "framework/resource/ResourceComponent.h"
 #include "framework/sound/SoundComponent.h"
 #include "framework/ui/UIComponent.h"
+#include "ui/TextCurve.h"
 #include "ui/UGuiGroupHelper.h"
 #include "ui/UIExtension.h"
 
@@ -198,27 +199,7 @@ engine::Task<> UGuiForm::WarpText(engine::Text& targetText, std::shared_ptr<cons
     if (!shownCurve || *shownCurve != *curve || shownText != text->GetText()) {
       shownText = text->GetText();
       shownCurve = CopyAnimationCurve(*curve);
-      engine::Rect bounds = text->GetTransform().LocalRect();
-      if (const auto& placed = text->Layout().characters; !placed.empty()) {
-        bounds.min.x = placed.front().box.min.x;
-        bounds.max.x = placed.front().box.max.x;
-        for (const engine::PlacedCharacter& character : placed) {
-          bounds.min.x = std::min(bounds.min.x, character.box.min.x);
-          bounds.max.x = std::max(bounds.max.x, character.box.max.x);
-        }
-      }
-      text->SetBend(
-          [curve = *shownCurve, scale, bounds](std::size_t, const engine::PlacedCharacter& character) {
-            const float width = std::max(bounds.Width(), 1.f);
-            const engine::Vec2 pivot{character.box.Centre().x, character.baseline};
-            const float time = (pivot.x - bounds.min.x) / width;
-            const float rise = curve.Evaluate(time) * scale;
-            const float slope =
-                (curve.Evaluate(time + 0.01f) - curve.Evaluate(time - 0.01f)) * scale / (0.02f * width);
-            const float degrees = std::atan(slope) * 180 / std::numbers::pi_v<float>;
-            const engine::Affine turn = engine::Affine::From({pivot.x, pivot.y + rise}, degrees, {1, 1});
-            return turn * engine::Affine::From(-pivot, 0, {1, 1});
-          });
+      text->SetBend(CurveBend(*text, *shownCurve, scale));
       text->MarkMeshDirty();
     }
     co_await engine::NextFrame();

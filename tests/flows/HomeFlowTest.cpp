@@ -20,6 +20,7 @@
 #include "core/Json.h"
 #include "data/DataActivityInfoManager.h"
 #include "data/DataUserInfoManager.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/Text.h"
 #include "framework/Framework.h"
 #include "framework/event/EventComponent.h"
+#include "framework/ui/UIComponent.h"
 #include "tests/support/TempDir.h"
 #include "tools/driver/Driver.h"
 #include "ui/UIExtension.h"
@@ -219,8 +221,11 @@ TEST_F(HomeFlowTest, AHomeScreenOpenedAfterASoftRestartStartsOnItsOwnTabAndItsTa
   EXPECT_EQ(ui::UIExtension::currentClickFormID, 1);
 
   const ui::MainForm* before = Home();
+  const auto formsCamera = [] { return framework::Framework::Get<framework::UIComponent>().UICamera(); };
+  EXPECT_EQ(formsCamera()->renderType, engine::CameraRenderType::Overlay);
   RestartSystem::Instance().Restart();
   Ok("wait MainForm 60");
+  EXPECT_EQ(formsCamera()->renderType, engine::CameraRenderType::Overlay);  // stacked again by the new scene
   EXPECT_EQ(backend->Requests("login/device_login").size(), 2u);
   EXPECT_NE(Home(), before);
   Ok("step 1");

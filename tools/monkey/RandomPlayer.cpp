@@ -1,0 +1,357 @@
+#include "tools/monkey/RandomPlayer.h"
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string_view>
+#include <utility>
+
+#include <fmt/core.h>
+
+#include "app/ProgramOptions.h"
+#include "app/RestartSystem.h"
+#include "app/SingletonManager.h"
+#include "backend/LocalBackend.h"
+#include "core/Decimal.h"
+#include "core/Json.h"
+#include "core/Log.h"
+#include "core/Random.h"
+#include "framework/Framework.h"
+#include "tools/driver/Driver.h"
+
+namespace monkey {
+
+using core::Json;
+
+Faults Faults::Lossless() {
+  Faults faults;
+  faults.delayedReplies = true;
+  faults.failingAds = true;
+  faults.cutSockets = true;
+  faults.softRestarts = true;
+  faults.dayChanges = true;
+  return faults;
+}
+
+Faults Faults::All() {
+  Faults faults = Lossless();
+  faults.refusedReplies = true;
+  faults.lostReplies = true;
+  return faults;
+}
+
+std::string RunResult::Summary() const {
+  std::ostringstream out;
+  out << actions << " actions";
+  for (const auto& [name, count] : counts) out << ", " << name << " " << count;
+  out << "; " << screens.size() << " screens";
+  if (goldCompared) out << "; gold " << clientGold << " on the client, " << backendGold << " on the backend";
+  out << "; seconds:";
+  for (const auto& [command, spent] : seconds) out << fmt::format(" {0} {1:.1f}", command, spent);
+  for (const std::string& problem : problems) out << "\n  " << problem;
+  return out.str();
+}
+
+namespace {
+
+// The screen's size in layout units, where taps and drags land.
+constexpr int kWidth = 1080;
+constexpr int kHeight = 1920;
+
+constexpr std::array kTypedTexts = {
+    "a", "12345", "player@example.com", "  ", "^_<b>x</b>", "999999999999", "ção", "0", "-1", "\\\"'"};
+constexpr std::array kAdOutcomes = {"player", "reward", "close", "fail", "none"};
+
+struct Control {
+  std::string path;
+  bool reachable = false;
+  int x = 0;
+  int y = 0;
+};
+
+class Session {
+ public:
+  explicit Session(const RunOptions& options) : m_Options(options), m_Random(options.seed) {
+    backend::Options backendOptions;
+    backendOptions.seed = options.seed;
+    backendOptions.recordTraffic = true;
+    m_Backend = std::make_unique<backend::LocalBackend>(std::move(backendOptions));
+    // Half the runs meet the game as a new player, the others come back with the tutorial behind them.
+    if (options.seed % 2 == 0) {
+      m_Backend->PresetNewPlayers([](backend::Player& player) {
+        player.guidesDone = {backend::kFirstLevelGuide, backend::kWithdrawGuide};
+        player.level = 4;
+        player.gold = core::Decimal(9000);
+      });
+    }
+  }
+
+  ~Session() {
+    m_Driver.reset();
+    framework::Framework::Options().resourceMode.reset();
+  }
+
+  RunResult PlayThrough() {
+    Start();
+    for (m_Action = 1; m_Action <= m_Options.actions; ++m_Action) {
+      Act();
+      if (m_Action % 20 == 0) CheckWayOut();
+      Count("screen " + Screen(), false);
+    }
+    Settle();
+    m_Result.actions = m_Options.actions;
+    return std::move(m_Result);
+  }
+
+ private:
+  void Start() {
+    m_Driver.reset();
+    app::SingletonManager::Instance().DestroyAll();
+    framework::Framework::Options().resourceMode = framework::ResourceMode::Package;
+    app::ProgramOptions options;
+    options.dataDir = m_Options.dataDir;
+    options.size = {kWidth, kHeight};
+    options.backendUrl = m_Backend->Address();
+    m_Driver = std::make_unique<driver::Driver>(std::move(options), m_Options.seed);
+  }
+
+  std::optional<Json> Run(const std::string& line) {
+    const auto start = std::chrono::steady_clock::now();
+    auto answer = m_Driver->Run(line);
+    m_Result.seconds[line.substr(0, line.find(' '))] +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return answer;
+  }
+  bool Ok(const std::string& line) {
+    const auto answer = Run(line);
+    return answer && (*answer)["ok"].AsBool();
+  }
+  bool Chance(float probability) { return m_Random.Real() < probability; }
+  void Count(const std::string& what, bool asAction = true) {
+    if (asAction)
+      ++m_Result.counts[what];
+    else
+      ++m_Result.screens[what];
+  }
+
+  std::vector<std::string> Forms() {
+    std::vector<std::string> forms;
+    if (const auto state = Run("state")) {
+      for (const Json& form : (*state)["forms"].Items()) forms.push_back(form.AsString());
+    }
+    return forms;
+  }
+  std::string Screen() {
+    std::string screen;
+    for (const std::string& form : Forms()) screen += (screen.empty() ? "" : " > ") + form;
+    return screen.empty() ? "(no form)" : screen;
+  }
+
+  std::vector<Control> Controls() {
+    std::vector<Control> controls;
+    const auto answer = Run("buttons");
+    if (!answer || !(*answer)["ok"].AsBool()) return controls;
+    for (const Json& button : (*answer)["buttons"].Items()) {
+      if (!button["interactable"].AsBool()) continue;
+      const Json& rect = button["rect"];
+      Control control;
+      control.path = button["path"].AsString();
+      control.reachable = button["reachable"].AsBool();
+      control.x = std::clamp(rect[0].AsInt() + rect[2].AsInt() / 2, 0, kWidth);
+      control.y = std::clamp(rect[1].AsInt() + rect[3].AsInt() / 2, 0, kHeight);
+      controls.push_back(std::move(control));
+    }
+    return controls;
+  }
+
+  void Problem(const std::string& what) {
+    m_Result.problems.push_back(fmt::format("action {0}: {1} on {2}", m_Action, what, Screen()));
+  }
+
+  void Act() {
+    const float roll = m_Random.Real();
+    if (roll < 0.55f) return TapControl();
+    if (roll < 0.62f) return Tap(m_Random.Between(0, kWidth), m_Random.Between(0, kHeight), "tap anywhere");
+    if (roll < 0.66f) return Drag();
+    if (roll < 0.69f) return Type();
+    if (roll < 0.75f) {
+      Count("back");
+      Ok("back");
+      return;
+    }
+    if (roll < 0.83f) return PlayPairs();
+    if (roll < 0.93f) {
+      Count("wait");
+      Ok(fmt::format("step {0:.2f}", m_Random.Real(0.05f, 4)));
+      return;
+    }
+    Fault();
+  }
+
+  void TapControl() {
+    std::vector<Control> controls = Controls();
+    std::erase_if(controls, [](const Control& control) { return !control.reachable; });
+    if (controls.empty())
+      return Tap(m_Random.Between(0, kWidth), m_Random.Between(0, kHeight), "tap anywhere");
+    const Control& control = controls[m_Random.Index(controls.size())];
+    Tap(control.x, control.y, "tap a control");
+    // Give what the tap started a moment, as a player looks before the next tap.
+    if (Chance(0.5f)) Ok(fmt::format("step {0:.2f}", m_Random.Real(0.05f, 1.2f)));
+  }
+
+  void Tap(int x, int y, const std::string& what) {
+    Count(what);
+    Ok(fmt::format("tap {0} {1}", x, y));
+  }
+
+  void Drag() {
+    Count("drag");
+    Ok(fmt::format("drag {0} {1} {2} {3}", m_Random.Between(0, kWidth), m_Random.Between(0, kHeight),
+                   m_Random.Between(0, kWidth), m_Random.Between(0, kHeight)));
+  }
+
+  void Type() {
+    Count("type");
+    // Typing needs a field with the focus: tap one first when there is one.
+    for (const Control& control : Controls()) {
+      if (control.reachable && control.path.find("nput") != std::string::npos) {
+        Ok(fmt::format("tap {0} {1}", control.x, control.y));
+        break;
+      }
+    }
+    Ok(std::string("type ") + kTypedTexts[m_Random.Index(kTypedTexts.size())]);
+  }
+
+  // A board played as a player would who sees the pairs: a few of them, then the rest left to the taps.
+  void PlayPairs() {
+    // Only on an uncovered board: under a popup no pair can go, and the solver would wait for long.
+    const std::vector<std::string> forms = Forms();
+    const auto board = forms.empty() || forms.front() != "GameForm" ? std::nullopt : Run("board");
+    if (!board || !(*board)["ok"].AsBool() || (*board)["state"].AsString() != "gaming") {
+      Count("wait");
+      Ok("step 0.5");
+      return;
+    }
+    Count("play pairs");
+    Ok(fmt::format("solve {0}", m_Random.Between(1, 6)));
+  }
+
+  std::string SomePath() {
+    std::set<std::string> paths;
+    for (const backend::ReceivedRequest& request : m_Backend->Requests()) paths.insert(request.path);
+    if (paths.empty()) return {};
+    auto it = paths.begin();
+    std::advance(it, static_cast<long>(m_Random.Index(paths.size())));
+    return *it;
+  }
+
+  void Fault() {
+    const Faults& faults = m_Options.faults;
+    switch (m_Random.Between(0, 7)) {
+      case 0:
+        if (!faults.delayedReplies) break;
+        if (const std::string path = SomePath(); !path.empty()) {
+          Count("delay a reply");
+          m_Backend->Delay(path, m_Random.Between(50, 700), m_Random.Between(1, 3));
+        }
+        break;
+      case 1:
+        if (!faults.refusedReplies) break;
+        if (const std::string path = SomePath(); !path.empty()) {
+          Count("refuse a request");
+          m_Backend->Refuse(path, 409, "Not now.", m_Random.Between(1, 2));
+        }
+        break;
+      case 2:
+        if (!faults.lostReplies) break;
+        if (const std::string path = SomePath(); !path.empty()) {
+          Count("lose a reply");
+          if (Chance(0.5f))
+            m_Backend->LoseReply(path, 1);
+          else
+            m_Backend->Fail(path, 1);
+        }
+        break;
+      case 3:
+        if (!faults.failingAds) break;
+        Count("ads change");
+        Ok(std::string("ad ") + kAdOutcomes[m_Random.Index(kAdOutcomes.size())]);
+        break;
+      case 4:
+        if (!faults.cutSockets) break;
+        Count("cut the push channel");
+        m_Backend->CutSockets();
+        break;
+      case 5:
+        if (!faults.softRestarts || !Chance(0.3f)) break;
+        Count("soft restart");
+        app::RestartSystem::Instance().Restart();
+        break;
+      case 6:
+        if (!faults.dayChanges || !Chance(0.3f)) break;
+        Count("day change");
+        m_Backend->SetSecondsLeftToday(m_Random.Between(1, 20));
+        break;
+      default:
+        if (!faults.softRestarts || !Chance(0.1f)) break;
+        Count("new start");
+        Start();
+        break;
+    }
+  }
+
+  // A dead end: nothing can be tapped for a long while, and back changes nothing.
+  void CheckWayOut() {
+    for (int waited = 0; waited < m_Options.patienceSeconds; ++waited) {
+      const std::vector<Control> controls = Controls();
+      if (std::any_of(controls.begin(), controls.end(), [](const Control& c) { return c.reachable; })) return;
+      Ok("step 1");
+    }
+    const std::vector<std::string> before = Forms();
+    Ok("back");
+    Ok("step 1");
+    if (Forms() != before) return;
+    Problem(fmt::format("nothing to tap for {0} s and back changes nothing", m_Options.patienceSeconds));
+  }
+
+  // The end of a run: faults off, every popup given time to credit and close, and the two balances compared.
+  void Settle() {
+    m_Backend->ClearFaults();
+    m_Backend->ReleaseHeld();
+    Ok("ad reward");
+    Ok("step 20");
+    const auto state = Run("state");
+    if (!state || !state->Has("gold")) return;
+    m_Result.clientGold = (*state)["gold"].AsString();
+    try {
+      m_Result.backendGold = m_Backend->GetPlayer().gold.ToString();
+    } catch (const std::exception&) {
+      return;
+    }
+    if (m_Options.faults.LosesReplies()) return;
+    m_Result.goldCompared = true;
+    if (core::Decimal::Parse(m_Result.clientGold) != core::Decimal::Parse(m_Result.backendGold)) {
+      Problem(fmt::format("the client shows {0} gold, the backend holds {1}", m_Result.clientGold,
+                          m_Result.backendGold));
+    }
+  }
+
+  const RunOptions& m_Options;
+  core::Random m_Random;
+  std::unique_ptr<backend::LocalBackend> m_Backend;
+  std::unique_ptr<driver::Driver> m_Driver;
+  RunResult m_Result;
+  int m_Action = 0;
+};
+
+}  // namespace
+
+RunResult Play(const RunOptions& options) {
+  return Session(options).PlayThrough();
+}
+
+}  // namespace monkey
