@@ -2,11 +2,15 @@
 // themselves, a mask that lets the finger through only around its target, and guides kept by guide id.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
+#include "app/events/NotifyActiveEntryBtnInMainForm.h"
 #include "data/DataUserInfoManager.h"
+#include "engine/task/Subscription.h"
 #include "engine/ui/HoleMask.h"
+#include "framework/event/EventComponent.h"
 #include "game/guide/CircleGuide.h"
 #include "game/guide/GuideEvent.h"
 #include "game/guide/GuideForm.h"
@@ -118,10 +122,16 @@ TEST_F(GuideComponentsTest, TargetsRegisterByGuideAndTheWithdrawGuideOpensTheOve
 
   user.SetGuideState(data::UserInfos::kWithdrawGuide, 0);
   EXPECT_TRUE(guides.CheckWithdrawGuide());
+  std::vector<bool> entryButtons;
+  const engine::Subscription heard = framework::Events().Subscribe<app::NotifyActiveEntryBtnInMainForm>(
+      [&](const app::NotifyActiveEntryBtnInMainForm& event) {
+        if (const bool* active = event.userData.As<bool>()) entryButtons.push_back(*active);
+      });
   guides.OpenWithdrawGuide();
-  StepFrames();
+  StepFrames(2);
   EXPECT_EQ(user.GuideId, data::UserInfos::kWithdrawGuide);
   EXPECT_NE(::ui::UIExtension::GetUIForm(*ui, ::ui::UIFormId::GuideForm), nullptr);
+  EXPECT_EQ(entryButtons, std::vector<bool>{true}) << "the overlay lets the home screen's entries be used";
 }
 
 }  // namespace
