@@ -167,6 +167,8 @@ struct Player {
   std::map<int, PayoutAccount> confirmedAccounts;
   std::optional<Kyc> confirmedKyc;
   LuckyOffer lucky;
+  /// Lucky offers redeemed so far: a later offer reads as a second chance.
+  int luckyRedeemed = 0;
 
   static constexpr core::FieldNames kMayBeAbsent{core::kAllFields};
 };

@@ -21,6 +21,6 @@ BOOST_DESCRIBE_STRUCT(Player, (),
                       (id, device, name, inviteCode, session, gold, level, stars, props, guidesDone, card,
                        cardProgress, nextBalloonGold, totalWins, ratingDue, rated, today, invitedBy,
                        inviteBalance, inviteEarnings, friends, orders, lastOrderId, confirmedAccounts,
-                       confirmedKyc, lucky))
+                       confirmedKyc, lucky, luckyRedeemed))
 
 }  // namespace backend
