@@ -15,7 +15,7 @@
 #include "core/Log.h"
 #include "core/Random.h"
 #include "data/DataUserInfoManager.h"
-#include "tools/mutate/FieldChanges.h"
+#include "tools/changes/FieldChanges.h"
 
 namespace mutate {
 

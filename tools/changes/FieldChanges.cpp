@@ -1,4 +1,4 @@
-#include "tools/mutate/FieldChanges.h"
+#include "tools/changes/FieldChanges.h"
 
 #include <utility>
 
