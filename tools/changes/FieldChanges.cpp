@@ -35,7 +35,11 @@ std::vector<Change> ChangesFor(const Json& value) {
     case Json::Kind::String:
       changes.insert(changes.end(), {Change::Empty, Change::Zero, Change::Huge});
       break;
-    case Json::Kind::Array: changes.insert(changes.end(), {Change::Empty, Change::Huge}); break;
+    case Json::Kind::Array:
+      changes.push_back(Change::Empty);
+      // A long list of the items it has.
+      if (value.Size() > 0) changes.push_back(Change::Huge);
+      break;
     case Json::Kind::Object: changes.push_back(Change::Empty); break;
     case Json::Kind::Null:
     case Json::Kind::Bool: break;
