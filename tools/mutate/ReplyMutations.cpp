@@ -30,6 +30,10 @@ std::string MutationResult::Summary() const {
   for (const auto& [path, count] : byPath) out << ' ' << path << ' ' << count;
   out << "\n" << run.Summary();
   if (!run.goldCompared) out << "\n  the balances were not compared at the end";
+  if (!Good()) {
+    out << "\n  the latest changes:";
+    for (const std::string& change : latest) out << "\n    " << change;
+  }
   return out.str();
 }
 
@@ -58,6 +62,8 @@ std::optional<Decimal> BackendGold(backend::LocalBackend& backend) {
     return std::nullopt;
   }
 }
+
+constexpr std::size_t kRemembered = 60;
 
 class Mutation {
  public:
@@ -88,6 +94,7 @@ class Mutation {
 
  private:
   void Before(backend::LocalBackend& backend, core::Random& random) {
+    ++m_Action;
     m_LoginsBefore = backend.Requests(kLoginPath).size();
     std::set<std::string> paths;
     for (const backend::ReceivedRequest& request : backend.Requests()) {
@@ -114,7 +121,7 @@ class Mutation {
     if (!Apply(reply, change)) return;
     ++m_Result.replies;
     ++m_Result.byPath[path];
-    m_Result.changes.insert(path + ' ' + change.Describe());
+    Remember(path + ' ' + change.Describe());
   }
 
   // A notice as the backend would send it, after the backend has credited what it tells, then changed.
@@ -146,7 +153,14 @@ class Mutation {
     std::lock_guard lock(m_Mutex);
     ++m_Result.pushes;
     ++m_Result.byPath[key];
-    m_Result.changes.insert(key + ' ' + change.Describe());
+    Remember(key + ' ' + change.Describe());
+  }
+
+  // Under the lock.
+  void Remember(const std::string& change) {
+    m_Result.changes.insert(change);
+    m_Result.latest.push_back(fmt::format("before action {0}: {1}", m_Action.load(), change));
+    if (m_Result.latest.size() > kRemembered) m_Result.latest.erase(m_Result.latest.begin());
   }
 
   std::string After(const Json& state, backend::LocalBackend& backend) {
@@ -183,6 +197,7 @@ class Mutation {
   std::map<std::string, std::size_t> m_NextChange;
   std::atomic<int> m_Logged = 0;
   std::size_t m_LoginsBefore = 0;
+  std::atomic<int> m_Action = 0;
   std::optional<Decimal> m_LastClient;
   std::optional<Decimal> m_LastHeld;
 };

@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "tools/monkey/RandomPlayer.h"
 
@@ -38,6 +39,8 @@ struct MutationResult {
   std::map<std::string, int> byPath;
   /// Warnings and errors that the game logged: the clear errors that the changes should give.
   int logged = 0;
+  /// The latest changes, with the number of the action before which they were laid, for a run with problems.
+  std::vector<std::string> latest;
 
   bool Good() const { return run.Good() && run.goldCompared; }
   std::string Summary() const;
