@@ -7,6 +7,7 @@
 #include "activities/RewardActivities.h"
 #include "activities/invite/InviteForms.h"
 #include "activities/photo/PhotoForms.h"
+#include "activities/rewards/RewardPopups.h"
 #include "activities/tasks/TaskForms.h"
 #include "activities/webview/WebViewForms.h"
 #include "app/NewBehaviourScript.h"
@@ -24,6 +25,7 @@
 #include "app/boot/ProcedureResourcesVerify.h"
 #include "app/boot/ProcedureVersionCheck.h"
 #include "app/boot/ProcedureVersionUpdate.h"
+#include "app/entity/Entities.h"
 #include "app/utility/MainThreadDispatcher.h"
 #include "app/utility/TimerUtility.h"
 #include "app/utility/Tools.h"
@@ -107,6 +109,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   activities::RegisterInviteForms(registry);
   activities::RegisterPhotoForms(registry);
   activities::RegisterWebViewForms(registry);
+  activities::RegisterRewardPopups(registry);
+  RegisterEntities(registry);
   registry.Add<MainThreadDispatcher>();
   registry.Add<TimerUtility>();
   registry.Add<UGF, UGFExtension, boot::BuiltinDataComponent, NewBehaviourScript,
