@@ -9,6 +9,7 @@
 
 #include <fmt/core.h>
 
+#include "backend/Api.h"
 #include "backend/LocalBackend.h"
 #include "core/Decimal.h"
 #include "core/Json.h"
@@ -41,6 +42,7 @@ namespace {
 
 // The login replaces the client's balance with the one it carries.
 constexpr const char* kLoginPath = "login/device_login";
+constexpr const char* kVersionPath = "version/check";
 
 struct Notice {
   int type;
@@ -96,10 +98,10 @@ class Mutation {
   void Before(backend::LocalBackend& backend, core::Random& random) {
     ++m_Action;
     m_LoginsBefore = backend.Requests(kLoginPath).size();
-    std::set<std::string> paths;
-    for (const backend::ReceivedRequest& request : backend.Requests()) {
-      if (!request.path.starts_with("resources/")) paths.insert(request.path);
-    }
+    // Every path that the backend answers, for many are called only once in a start.
+    std::set<std::string> paths{kVersionPath, kLoginPath};
+    for (const auto& [path, answer] : backend::SignedPaths()) paths.insert(path);
+
     for (const std::string& path : paths) {
       if (random.Real() >= m_Options.replyChance) continue;
       {

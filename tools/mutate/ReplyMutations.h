@@ -1,6 +1,6 @@
 // The random player again, but now the backend's replies and pushes come back changed: every path that the
-// game calls has its next reply rewritten with one member removed, nulled, mistyped, emptied, zeroed, made
-// huge or negative, walking all of them in turn, and the push channel carries notices changed the same
+// backend answers has its next reply rewritten with one member removed, nulled, mistyped, emptied, zeroed,
+// made huge or negative, walking all of them in turn, and the push channel carries notices changed the same
 // way. Whatever the game reads, it must not crash, and it must not lose the player's gold or make any up:
 //
 // - the client's gold is never negative and never above the backend's, which credits before it tells;
@@ -23,8 +23,8 @@ struct MutationOptions {
   int actions = 400;
   /// The game's data folder.
   std::string dataDir;
-  /// How likely a path that the game has called is to have its next reply changed, before each action.
-  float replyChance = 0.3f;
+  /// How likely each path is to have its next reply changed, before each action.
+  float replyChance = 0.1f;
   /// How likely a changed notice is to be pushed before each action.
   float pushChance = 0.08f;
 };
