@@ -80,6 +80,7 @@ class Session {
     backend::Options backendOptions;
     backendOptions.seed = options.seed;
     backendOptions.recordTraffic = true;
+    backendOptions.dataDir = options.backendDataDir;
     m_Backend = std::make_unique<backend::LocalBackend>(std::move(backendOptions));
     // Half the runs meet the game as a new player, the others come back with the tutorial behind them.
     if (options.seed % 2 == 0) {
@@ -99,7 +100,14 @@ class Session {
   RunResult PlayThrough() {
     Start();
     for (m_Action = 1; m_Action <= m_Options.actions; ++m_Action) {
+      if (m_Options.beforeAction) m_Options.beforeAction(*m_Backend, m_Random);
       Act();
+      if (m_Options.afterAction) {
+        if (const auto state = Run("state")) {
+          if (std::string problem = m_Options.afterAction(*state, *m_Backend); !problem.empty())
+            Problem(problem);
+        }
+      }
       if (m_Action % 20 == 0) CheckWayOut();
       Count("screen " + Screen(), false);
     }
@@ -339,6 +347,7 @@ class Session {
   void Settle() {
     m_Backend->ClearFaults();
     m_Backend->ReleaseHeld();
+    if (m_Options.newStartToCompare) Start();
     Ok("ad reward");
     Ok("step 20");
     const auto state = Run("state");
