@@ -73,6 +73,8 @@ std::vector<DrawVertex> ClipPolygon(std::vector<DrawVertex> polygon, const Rect&
 }  // namespace
 
 struct Renderer::State {
+  explicit State(World& world) : world(world) {}
+
   World& world;
   TextureCache textures;
   DrawList list;
