@@ -88,7 +88,7 @@ void TurntableForm::OnOpen(const framework::UserData& userData) {
   OnClickWhileOpen(*btn_big_reward, [this] { OnClickChest(); });
   OnClickWhileOpen(*set, [this] { ui::UIExtension::OpenUIForm(UI(), ui::UIFormId::SettingForm, this); });
   OnClickWhileOpen(*home, [this] { Close(false); });
-  OnClickWhileOpen(*withdraw, [] { ui::UIExtension::OpenUIForm(UI(), ui::UIFormId::WithdrawForm); });
+  OnClickWhileOpen(*withdraw, [this] { OnClickWithdraw(); });
 
   canClick = false;
   m_IsInquire = false;
@@ -127,6 +127,16 @@ void TurntableForm::OnClose(bool isShutdown, const framework::UserData& userData
 void TurntableForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
   UGuiForm::OnUpdate(elapseSeconds, realElapseSeconds);
   if (ui::UIExtension::IsBackReleasedFor(*this)) Close(true);
+}
+
+void TurntableForm::OnClickWithdraw() {
+  // Cash-out opens its screen itself once it is there; until then the button says it is coming, as the
+  // home screen's does.
+  if (ui::UIExtension::HasUIFormLayout(static_cast<int>(ui::UIFormId::WithdrawForm))) {
+    ui::UIExtension::OpenUIForm(UI(), ui::UIFormId::WithdrawForm);
+  } else {
+    app::Tools::ShowTipsPopupForm(Localize("Main.Coming"));
+  }
 }
 
 void TurntableForm::SetTexts() {
@@ -201,10 +211,12 @@ void TurntableForm::SpinCheck() {
                                                     const std::optional<platform::AdInfo>& info) {
         core::Log::Warning("TurntableForm ShowMainRewardADCallBack success : {0}, info : {1}", success,
                            info ? core::ToText(info->revenue) : std::string());
-        if (!success || !form || !form->IsOpen()) return;
+        if (!success) return;
         if (info)
           services::ReportComponent::Find().CreateADSReport(services::ReportEventType::TURNTABLE, *info);
-        form->m_IsInquire = true;
+        // The ad was watched: the spin is asked for even if the wheel closed meanwhile, and its manager
+        // credits a prize that finds no open wheel.
+        if (form && form->IsOpen()) form->m_IsInquire = true;
         TurntableFormManager::Instance().RequestTurntableReward(false);
       });
 }

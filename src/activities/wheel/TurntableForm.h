@@ -67,6 +67,7 @@ class TurntableForm final : public ui::UGuiForm {
   void ResetChestBar();
   void OnClickGo();
   void OnClickChest();
+  void OnClickWithdraw();
   void SpinCheck();
   void ChestClaim();
   void Turn();

@@ -16,6 +16,7 @@
 #include "activities/wheel/TurntableFormManager.h"
 #include "app/events/GlobalNotifyGoldUpdateEventArgs.h"
 #include "app/events/LanguageChangeCompleteEventArgs.h"
+#include "app/events/NotifyActiveEntryBtnInMainForm.h"
 #include "app/events/NotifyActivityBtnInitEventArgs.h"
 #include "app/events/NotifyRefreshAcrossDays.h"
 #include "app/utility/Tools.h"
@@ -127,6 +128,9 @@ void MainForm::OnOpen(const framework::UserData& userData) {
   Listen<app::LanguageChangeCompleteEventArgs>([this](const auto&) { RefreshMainUI(std::nullopt, false); });
   Listen<app::NotifyRefreshAcrossDays>([this](const auto&) { OnAcrossDays(); });
   Listen<activities::RefershTurntableInfoEventArgs>([this](const auto&) { RefreshTurntableRed(); });
+  Listen<app::NotifyActiveEntryBtnInMainForm>([this](const app::NotifyActiveEntryBtnInMainForm& event) {
+    if (const bool* active = event.userData.As<bool>()) SetEntryButtonsInteractable(*active);
+  });
   Listen<net::InternalWebRequestSuccessEventArgs>(
       [this](const net::InternalWebRequestSuccessEventArgs& event) { OnEvaluateReply(event); });
 
@@ -135,7 +139,6 @@ void MainForm::OnOpen(const framework::UserData& userData) {
   OnClickWhileOpen(*varReward, [] { activities::BigRewardManager::Instance().ShowBigRewardForm(true); });
   OnClickWhileOpen(*varTurntable,
                    [] { activities::TurntableFormManager::Instance().CheckOpenTurntableForm(); });
-  Listen<activities::RefershTurntableInfoEventArgs>([this](const auto&) { RefreshTurntableRed(); });
   OnClickWhileOpen(*varH5, [] { activities::WebViewController::Instance().OpenWebViewForm(); });
   OnClickWhileOpen(*varPicture, [this] { OpenOrSayComing(static_cast<int>(UIFormId::PhotoForm)); });
   OnClickWhileOpen(*varStar, [this] { OpenOrSayComing(static_cast<int>(UIFormId::PhotoColoringForm)); });
