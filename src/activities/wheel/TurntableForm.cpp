@@ -95,6 +95,7 @@ void TurntableForm::OnOpen(const framework::UserData& userData) {
   m_IsRounding = false;
   m_OnClickCallBack = nullptr;
   SetDefaultView();
+  CreateLastTimer();
 
   engine::KillTweensOf(*m_Panel, /*complete=*/true);
   m_Panel->GetTransform().SetLocalScale(kPopStartScale);
@@ -121,6 +122,7 @@ void TurntableForm::OnClose(bool isShutdown, const framework::UserData& userData
   engine::KillTweensOf(*RewardItemParent);
   RewardItemParent->GetTransform().SetLocalRotation(kRestAngle);
   if (auto* manager = TurntableFormManager::GetInstance()) manager->SetFormLogic(nullptr);
+  DestroyLastTimer();
   UGuiForm::OnClose(isShutdown, userData);
 }
 
