@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -460,6 +461,18 @@ TEST_P(RewardActivitiesFlowTest, TheWheelRedrawsItsChestBarCountsALabelUpAndKeep
   Ok("step 1");
   EXPECT_EQ(done, 1);
   EXPECT_EQ(gold.GetText(), core::ToText(core::Decimal(1000), "N0"));
+
+  // The wheel is worth a dot while spins are left or the chest can be claimed.
+  const int spins = info.WheelFrequency;
+  const int chest = info.IsTenBigReward;
+  for (const auto& [left, claimable, red] :
+       {std::tuple(3, 0, true), std::tuple(0, 1, true), std::tuple(0, 0, false), std::tuple(0, 2, false)}) {
+    info.WheelFrequency = left;
+    info.IsTenBigReward = claimable;
+    EXPECT_EQ(TurntableFormManager::Instance().CheckIsRed(), red) << left << " " << claimable;
+  }
+  info.WheelFrequency = spins;
+  info.IsTenBigReward = chest;
 
   // Closed, the wheel takes its timer away; opened again, it makes one afresh.
   Ok(std::string("tap ") + kHome);
