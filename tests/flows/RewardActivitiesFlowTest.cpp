@@ -450,6 +450,18 @@ TEST_P(RewardActivitiesFlowTest, TheWheelRedrawsItsChestBarCountsALabelUpAndKeep
   EXPECT_EQ(backend->Requests("wheel/get_wheel_config").size(), asked + 1);
   EXPECT_EQ(count.GetText(), fromBackend);
 
+  // The first answer of a new day empties the open wheel's chest bar, whatever it counted.
+  backend->EditPlayer([](backend::Player& player) {
+    player.today.wheelProgress = 2;
+    player.today.unannounced = true;
+  });
+  Wheel()->OnLastTimerCompleted();
+  Ok("step 1");
+  EXPECT_EQ(info.BigRewadCurrentProgress, 2);
+  EXPECT_EQ(count.GetText(), fmt::format("0/{0}", info.BigRewardFrequencyCount));
+  EXPECT_THAT(Texts(), ::testing::HasSubstr(GetParam() == "us" ? "A new day" : "Um novo dia"));
+  EXPECT_FALSE(Wheel()->IsInquire());
+
   // The counter steps once a frame and shows the end exactly before it runs its action.
   engine::Text& gold = Wheel()->Object().At("info/Top/gold/gold_num").Get<engine::Text>();
   int done = 0;
