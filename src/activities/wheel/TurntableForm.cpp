@@ -96,6 +96,7 @@ void TurntableForm::OnOpen(const framework::UserData& userData) {
   m_IsRounding = false;
   m_OnClickCallBack = nullptr;
   SetDefaultView();
+  CreateLastTimer();
 
   engine::KillTweensOf(*m_Panel, /*complete=*/true);
   m_Panel->GetTransform().SetLocalScale(kPopStartScale);
@@ -122,6 +123,7 @@ void TurntableForm::OnClose(bool isShutdown, const framework::UserData& userData
   engine::KillTweensOf(*RewardItemParent);
   RewardItemParent->GetTransform().SetLocalRotation(kRestAngle);
   if (auto* manager = TurntableFormManager::GetInstance()) manager->SetFormLogic(nullptr);
+  DestroyLastTimer();
   UGuiForm::OnClose(isShutdown, userData);
 }
 

@@ -425,7 +425,7 @@ engine::Task<> MainForm::RequestEvaluate() {
 void MainForm::OnEvaluateReply(const net::InternalWebRequestSuccessEventArgs& event) {
   if (event.UserData != this || event.SerialId != IsEvaluateRequestID) return;
   try {
-    const auto reply = core::FromJsonText<net::WebResponse<IsEvaluateInfoData>>(event.GetWebResponseBytes());
+    const auto reply = core::FromJsonText<IsEvaluateInfo>(event.GetWebResponseBytes());
     if (reply.code != 0 || !reply.data) return;
     Player().SetReviewed(reply.data->is_pop_ups);
     if (Player().IsReviewed) UIExtension::OpenUIForm(Forms(), UIFormId::EvaluateForm);
