@@ -8,6 +8,8 @@
 
 #include "data/DataUserInfoManager.h"
 #include "engine/input/Input.h"
+#include "framework/Framework.h"
+#include "framework/sound/SoundComponent.h"
 #include "net/RequestPublicData.h"
 #include "platform/desktop/DesktopJavaBridge.h"
 #include "platform/desktop/DesktopPlatform.h"
@@ -82,6 +84,25 @@ TEST_F(DeviceServicesTest, TheClipboardIsTheEnginesAndSharingCopiesTheTextAndSay
   AndroidBridgeComponent::ShareText("Join me with code GOLD-2024", "Goldlink");
   EXPECT_EQ(engine.GetInput().Clipboard(), "Join me with code GOLD-2024");
   EXPECT_THAT(told, ::testing::ElementsAre(::testing::HasSubstr("Join me with code GOLD-2024")));
+}
+
+TEST_F(DeviceServicesTest, TheVibrationKeepsQuietWhileItsSoundGroupIsMuted) {
+  const auto vibrations = [&] { return java.CallCount(DesktopJavaBridge::kCheckManager, "Vibrate"); };
+  AndroidBridgeComponent::Vibrate();
+  EXPECT_EQ(vibrations(), 1);
+
+  framework::RegisterFrameworkComponents(engine.GetComponentRegistry());
+  Build(R"(<Node><SoundComponent groups="Vibrate:1"/></Node>)");
+  auto& sound = framework::Framework::Get<framework::SoundComponent>();
+  sound.GetGroup("Vibrate")->SetMuted(true);
+  AndroidBridgeComponent::Vibrate();
+  EXPECT_EQ(vibrations(), 1);
+  sound.GetGroup("Vibrate")->SetMuted(false);
+  AndroidBridgeComponent::Vibrate();
+  EXPECT_EQ(vibrations(), 2);
+
+  AndroidBridgeComponent::CancelVibrate();
+  EXPECT_EQ(java.CallCount(DesktopJavaBridge::kCheckManager, "CancelVibrate"), 1);
 }
 
 TEST_F(DeviceServicesTest, AJavaCallThatDoesNotFitEndsTheCaller) {
