@@ -326,11 +326,14 @@ TEST_F(WithdrawServiceTest, TheInvitationBalanceIsCashedOutThroughItsOwnPathsAnd
   bool opened = false;
   Manager().OpenWithdrawForm(WithdrawType::Invite, [&opened] { opened = true; });
   EXPECT_TRUE(opened);
+  // The screen asks for its configuration as it opens; a second request answers as well.
+  Ok("wait WithdrawForm");
+  Ok("step 1");
   std::optional<bool> loaded;
   Manager().RequestWithdrawData([&loaded](bool ok) { loaded = ok; });
   for (int i = 0; i < 20 && !loaded; ++i) Ok("step 0.1");
   ASSERT_EQ(loaded, true);
-  EXPECT_EQ(backend->Requests("invite/withdrawal_config").size(), 1u);
+  EXPECT_EQ(backend->Requests("invite/withdrawal_config").size(), 2u);
   EXPECT_EQ(Model().WithdrawInfoData->exchange_rate, 1);
   EXPECT_EQ(Model().NormalWithdrawMinAmount, 1000) << "the invitation's tiers are no gold prices";
 
