@@ -170,9 +170,9 @@ TEST_F(WithdrawServiceTest, EachMethodSendsExactlyTheOrderThatItsPanelWroteAndTh
        R"("account":"ana@example.com","cpf_id":"ana@example.com","is_lucky":0,)"
        R"("amount":{"id":10001,"num":10,"type":1}})",
        100000},
-      {{34, 2, kKyc, 60, "ana@example.com", "12345678909"},
+      {{34, 2, kKyc, 62, "ana@example.com", "12345678909"},
        R"({"user_id":@,"payout_type":34,"name":"Ana Souza","phone":"11987654321","email":"ana@example.com",)"
-       R"("account_type":60,"account":"ana@example.com","cpf_id":"12345678909","is_lucky":0,)"
+       R"("account_type":62,"account":"ana@example.com","cpf_id":"12345678909","is_lucky":0,)"
        R"("amount":{"id":10001,"num":10,"type":1}})",
        0},
   };
