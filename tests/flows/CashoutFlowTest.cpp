@@ -1,13 +1,15 @@
 // Cash-out as a player meets it, by taps and typing alone against the local backend: an order through each
 // payout method with the exact body it sends, an order of the invitation hearts, a refused order corrected
 // and sent again, the records, the lucky offer from its push to its order with the level's countdown held
-// under it, and the withdraw guide after the tutorial. No account or KYC text reaches the log, and every
-// form reads whole in both languages.
+// under it, the offer that a fifth win brings, and the withdraw guide after the tutorial. No account or KYC
+// text reaches the log, and every form reads whole in both languages.
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -129,6 +131,26 @@ class CashoutFlowTest : public ::testing::Test {
     return forms.Size() > 0 ? forms[0].AsString() : std::string();
   }
   std::string Texts() { return Ok("texts").Dump(); }
+  /// What the level screen's countdown shows.
+  std::string LevelClock() {
+    const Json texts = Ok("texts")["texts"];
+    for (std::size_t i = 0; i < texts.Size(); ++i) {
+      if (texts[i]["path"].AsString() == "GameForm/top/timePanel/varTime_text")
+        return texts[i]["text"].AsString();
+    }
+    return std::string();
+  }
+  /// Steps a frame at a time until the offer's popup is up. Its push comes on the socket's own thread, so no
+  /// number of frames is sure to bring it; the limit is one of real time, for a push that never comes.
+  void AwaitOffer() {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!IsOpen(ui::UIFormId::LuckyWithdrawForm) && std::chrono::steady_clock::now() < limit) {
+      Ok("step 0.02");
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(IsOpen(ui::UIFormId::LuckyWithdrawForm)) << "the offer did not come";
+    Ok("wait LuckyWithdrawForm");
+  }
   void Shot(const std::string& name) {
     const char* folder = std::getenv("GOLDLINK_SHOTS");
     if (folder && *folder) Ok(fmt::format("shot {0}/cashout_{1}_{2}.png", folder, name, language));
@@ -431,25 +453,17 @@ TEST_F(CashoutFlowTest, TheLuckyOfferHoldsTheLevelsClockAndRedeemsThroughItsOwnO
   Ok("wait GameForm");
   for (int i = 0; i < 40 && Ok("board")["state"].AsString() != "gaming"; ++i) Ok("step 0.25");
   Ok("step 2");
-  const auto clock = [this] {
-    const Json texts = Ok("texts")["texts"];
-    for (std::size_t i = 0; i < texts.Size(); ++i) {
-      if (texts[i]["path"].AsString() == "GameForm/top/timePanel/varTime_text")
-        return texts[i]["text"].AsString();
-    }
-    return std::string();
-  };
   Ok("solve 1");  // the first pair starts the clock
-  const std::string started = clock();
+  const std::string started = LevelClock();
   Ok("step 2");
-  ASSERT_NE(clock(), started);
+  ASSERT_NE(LevelClock(), started);
 
   backend->OfferLuckyWithdraw();
-  Ok("wait LuckyWithdrawForm");
+  ASSERT_NO_FATAL_FAILURE(AwaitOffer());
   Ok("step 1");
-  const std::string frozen = clock();
+  const std::string frozen = LevelClock();
   Ok("step 3");
-  EXPECT_EQ(clock(), frozen);
+  EXPECT_EQ(LevelClock(), frozen);
   Shot("lucky");
   EXPECT_THAT(Texts(), HasSubstr("0/1"));
 
@@ -470,7 +484,7 @@ TEST_F(CashoutFlowTest, TheLuckyOfferHoldsTheLevelsClockAndRedeemsThroughItsOwnO
     EXPECT_TRUE(met()) << condition;
     Ok("step 2");  // the next video loads
   }
-  EXPECT_EQ(clock(), frozen);
+  EXPECT_EQ(LevelClock(), frozen);
   Tap("LuckyWithdrawForm/Btn_redeem");
   Ok("wait WithdrawAccountForm");
   Ok("step 0.5");
@@ -490,10 +504,64 @@ TEST_F(CashoutFlowTest, TheLuckyOfferHoldsTheLevelsClockAndRedeemsThroughItsOwnO
   EXPECT_FALSE(ui::UIExtension::HasUIForm(UI(), ui::UIFormId::LuckyWithdrawForm));
   Tap("WithdrawalsRecordForm/MainUI/Top/btn_close");
   Ok("step 3");
-  EXPECT_NE(clock(), frozen);  // the level's clock runs again
+  EXPECT_NE(LevelClock(), frozen);  // the level's clock runs again
 
   const std::string logged = Log();
   for (const std::string& secret : kSecrets) EXPECT_THAT(logged, Not(HasSubstr(secret))) << secret;
+}
+
+TEST_F(CashoutFlowTest, TheFifthWinBringsTheOfferOverTheNextLevelWhoseClockWaitsAndLeavesItsEntryAtHome) {
+  Start("us", core::Decimal(0), 0, true, 57);
+  backend->EditPlayer([](backend::Player& player) { player.totalWins = 4; });
+  EXPECT_THAT(Texts(), Not(HasSubstr("Lucky cash")));
+  const auto play = [this] {
+    for (int i = 0; i < 40 && Ok("board")["state"].AsString() != "gaming"; ++i) Ok("step 0.25");
+    Ok("step 2");
+  };
+  Tap("MainForm/varPlay_btn");
+  Ok("wait GameForm");
+  play();
+  EXPECT_EQ(Ok("solve")["state"].AsString(), "win");
+  Ok("wait GameSuccessForm 20");
+  Ok("step 3");
+  EXPECT_FALSE(IsOpen(ui::UIFormId::LuckyWithdrawForm)) << "the win is not counted before it is reported";
+
+  // The result's continue reports the fifth win; its answer brings the offer over the next level.
+  Tap("GameSuccessForm/varContinue_btn");
+  ASSERT_NO_FATAL_FAILURE(AwaitOffer());
+  EXPECT_EQ(backend->GetPlayer().totalWins, 5);
+  // The result counts its gold up and makes way for the next level, under the offer or before it came.
+  for (int i = 0; i < 40 && IsOpen(ui::UIFormId::GameSuccessForm); ++i) Ok("step 0.25");
+  EXPECT_FALSE(IsOpen(ui::UIFormId::GameSuccessForm));
+  Ok("step 1");
+  EXPECT_EQ(Topmost(), "LuckyWithdrawForm");
+  EXPECT_TRUE(IsOpen(ui::UIFormId::GameForm));
+  EXPECT_THAT(Texts(), HasSubstr("0/1"));
+  const std::string waiting = LevelClock();
+  Ok("step 5");
+  EXPECT_EQ(LevelClock(), waiting) << "the next level's clock waits under the offer";
+  Shot("lucky_after_win");
+  Tap("LuckyWithdrawForm/Btn_close");
+  Ok("step 1");
+  EXPECT_FALSE(IsOpen(ui::UIFormId::LuckyWithdrawForm));
+  play();
+  Ok("solve 1");
+  const std::string started = LevelClock();
+  Ok("step 2");
+  EXPECT_NE(LevelClock(), started) << "and runs once the offer is closed";
+
+  // At home the offer waits behind its entry in the activity column, which opens it again.
+  TapEndingIn("varSet");
+  Ok("wait GameSettingForm");
+  Ok("step 0.5");
+  TapEndingIn("varHome");
+  Ok("wait MainForm");
+  Ok("step 2");
+  EXPECT_THAT(Texts(), HasSubstr("Lucky cash"));
+  TapEndingIn("lucky_withdraw_btn");
+  ASSERT_NO_FATAL_FAILURE(AwaitOffer());
+  Ok("step 1");
+  EXPECT_EQ(Topmost(), "LuckyWithdrawForm");
 }
 
 TEST_F(CashoutFlowTest, TheWithdrawGuideFollowsTheTutorialAndBackLeavesItWithThePanelsInPlace) {
@@ -631,7 +699,7 @@ TEST_P(CashoutLanguageTest, EveryFormReadsWholeEvenWithAHugeBalance) {
   Tap("WithdrawalsRecordForm/MainUI/Top/btn_close");
   Tap("WithdrawForm/Back");
   backend->OfferLuckyWithdraw();
-  Ok("wait LuckyWithdrawForm");
+  ASSERT_NO_FATAL_FAILURE(AwaitOffer());
   Ok("step 1");
   check("lucky");
   Tap("LuckyWithdrawForm/Btn_close");

@@ -2,10 +2,14 @@
 // exact order each method sends, the choice that a configuration or an offer arriving meanwhile leaves
 // alone, one order at a time, replies that can't be read, the invitation balance, and the lucky offer from
 // its push to its order. Nothing of an account or of the KYC data reaches the log.
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -19,6 +23,7 @@
 #include "cashout/LuckyWithdrawController.h"
 #include "cashout/WithdrawEvents.h"
 #include "cashout/WithdrawManager.h"
+#include "core/Clock.h"
 #include "core/Json.h"
 #include "core/Log.h"
 #include "data/DataUserInfoManager.h"
@@ -57,7 +62,8 @@ class WithdrawServiceTest : public ::testing::Test {
       const std::scoped_lock lock(logMutex);
       log.append(line).append("\n");
     });
-    backend = std::make_unique<backend::LocalBackend>(backend::Options{.dataDir = backendDir.Path()});
+    backend = std::make_unique<backend::LocalBackend>(
+        backend::Options{.dataDir = backendDir.Path(), .clock = &backendClock});
     backend->PresetNewPlayers([](backend::Player& player) {
       player.guidesDone = {backend::kFirstLevelGuide, backend::kWithdrawGuide};
       player.level = 6;
@@ -97,6 +103,21 @@ class WithdrawServiceTest : public ::testing::Test {
     return answer ? *answer : Json();
   }
   std::string Texts() { return Ok("texts").Dump(); }
+  /// Steps a frame at a time until `arrived`. A push comes on the socket's own thread, so no number of
+  /// frames is sure to bring it; the limit is one of real time, for a push that never comes.
+  void StepUntil(const std::function<bool()>& arrived, std::string_view what) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!arrived() && std::chrono::steady_clock::now() < limit) {
+      Ok("step 0.02");
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(arrived()) << what;
+  }
+  /// The offer's push, and the check that it starts.
+  void OfferAndAwait() {
+    backend->OfferLuckyWithdraw();
+    StepUntil([] { return LuckyWithdrawController::Instance().IsTrigger(); }, "the offer");
+  }
   std::string Log() {
     const std::scoped_lock lock(logMutex);
     return log;
@@ -146,6 +167,8 @@ class WithdrawServiceTest : public ::testing::Test {
   std::string log;
   tests::TempDir dataDir;
   tests::TempDir backendDir;
+  /// Stands still, so that the offer's time left is what the test set, however long its push takes.
+  core::SteppedClock backendClock;
   std::unique_ptr<backend::LocalBackend> backend;
   std::unique_ptr<driver::Driver> driver;
 };
@@ -209,8 +232,10 @@ TEST_F(WithdrawServiceTest, EachMethodSendsExactlyTheOrderThatItsPanelWroteAndTh
 TEST_F(WithdrawServiceTest, TheOrderKeepsThePlayersChoiceWhenAConfigurationOrAnOfferArrivesMeanwhile) {
   Choose(33, 2);
   // A gold push while the account form is open: the screen asks again and selects its first method anew.
+  const core::Decimal gold = User().GoldRewards.num;
   backend->GrantGold(500);
-  Ok("step 1");
+  ASSERT_NO_FATAL_FAILURE(
+      StepUntil([gold] { return User().GoldRewards.num == gold + core::Decimal(500); }, "the gold push"));
   std::optional<bool> loaded;
   Manager().RequestWithdrawData([&loaded](bool ok) { loaded = ok; });
   for (int i = 0; i < 20 && !loaded; ++i) Ok("step 0.1");
@@ -219,9 +244,7 @@ TEST_F(WithdrawServiceTest, TheOrderKeepsThePlayersChoiceWhenAConfigurationOrAnO
   Model().SetCurrentWitdrawLevelId(3);
   Enter({33, 2, kKyc, 61, "11987654321", "12345678909"});
   // An offer that arrives between the account form and the confirmation.
-  backend->OfferLuckyWithdraw();
-  Ok("step 1");
-  ASSERT_TRUE(LuckyWithdrawController::Instance().IsTrigger());
+  ASSERT_NO_FATAL_FAILURE(OfferAndAwait());
   EXPECT_EQ(Submit(), true);
   EXPECT_EQ(LastOrder()["payout_type"].AsInt(), 33);
   EXPECT_EQ(LastOrder()["amount"]["num"].ToText(), "10");
@@ -383,9 +406,7 @@ TEST_F(WithdrawServiceTest, TheLuckyOfferFromItsPushToItsOrderCarriesTheOffersAm
         if (const bool* isShow = event.userData.As<bool>()) shown.push_back(*isShow);
       });
   backend->SetSecondsLeftToday(3600);
-  backend->OfferLuckyWithdraw();
-  Ok("step 1");
-  ASSERT_TRUE(lucky.IsTrigger());
+  ASSERT_NO_FATAL_FAILURE(OfferAndAwait());
   EXPECT_TRUE(lucky.IsCountDownRunning());
   EXPECT_EQ(lucky.DownCount(), 3600);
   EXPECT_EQ(lucky.GetPayoutType(), 33);
@@ -435,18 +456,16 @@ TEST_F(WithdrawServiceTest, TheLuckyOfferFromItsPushToItsOrderCarriesTheOffersAm
 TEST_F(WithdrawServiceTest, TheOffersCountdownEndsItAndAReplyThatSaysOffClosesIt) {
   auto& lucky = LuckyWithdrawController::Instance();
   backend->SetSecondsLeftToday(5);
-  backend->OfferLuckyWithdraw();
+  ASSERT_NO_FATAL_FAILURE(OfferAndAwait());
+  Ok("step 4.5");
+  EXPECT_TRUE(lucky.IsTrigger());
   Ok("step 1");
-  ASSERT_TRUE(lucky.IsTrigger());
-  Ok("step 5");
   EXPECT_FALSE(lucky.IsTrigger());
   EXPECT_FALSE(lucky.IsCountDownRunning());
 
   // A refused check leaves the state; a check that says off turns it off.
   backend->SetSecondsLeftToday(3600);
-  backend->OfferLuckyWithdraw();
-  Ok("step 1");
-  ASSERT_TRUE(lucky.IsTrigger());
+  ASSERT_NO_FATAL_FAILURE(OfferAndAwait());
   backend->Refuse("withdrawal/lucky", 500, "Busy.", 1);
   lucky.RequestLuckyWithdrawData(LuckyWithdrawController::kPlainCheck);
   Ok("step 1");
