@@ -82,17 +82,15 @@ std::optional<LuckyWithdrawData> ReadOffer(const std::string& text) {
 }  // namespace
 
 LuckyWithdrawController::LuckyWithdrawController()
-    : m_EntryBtnAssetPath(data::AssetUtility::GetUIItemAsset(kEntryButtonAsset)) {
-  m_CountDownNextDayTimer = app::TimerUtility::CreateTimer(CountDownNextDayName);
+    : _entryBtnAssetPath(data::AssetUtility::GetUIItemAsset(kEntryButtonAsset)) {
+  _countDownNextDayTimer = app::TimerUtility::CreateTimer(CountDownNextDayName);
   AddListeners();
 }
 
 void LuckyWithdrawController::AddListeners() {
   auto& events = framework::Events();
   m_Listeners.Hold(events.Subscribe<app::GlobalNotifyCheckLuckyWithdrawEventArgs>(
-      [this](const app::GlobalNotifyCheckLuckyWithdrawEventArgs&) {
-        RequestLuckyWithdrawData(kPlainCheck);
-      }));
+      [this](const app::GlobalNotifyCheckLuckyWithdrawEventArgs&) { OnCheckLuckyWithdrawEvent(); }));
   m_Listeners.Hold(events.Subscribe<WithdrawOrderSubmitSuccessEventArgs>(
       [this](const WithdrawOrderSubmitSuccessEventArgs&) { OnWithdrawOrderSubmitSuccess(); }));
   m_Listeners.Hold(events.Subscribe<app::NotifyActivityBtnInitEventArgs>(
@@ -100,17 +98,24 @@ void LuckyWithdrawController::AddListeners() {
         if (event.Sender().As<ui::MainForm>()) OnNotifyActivityBtnInit(event.ParentRect);
       }));
   m_Listeners.Hold(events.Subscribe<app::LanguageChangeCompleteEventArgs>(
-      [this](const app::LanguageChangeCompleteEventArgs&) {
-        if (LuckyWithdrawPopup* popup = GetFormLogic()) popup->InitUI();
-        LocalizeEntryButton();
-      }));
+      [this](const app::LanguageChangeCompleteEventArgs&) { OnLanguageChange(); }));
+}
+
+void LuckyWithdrawController::OnCheckLuckyWithdrawEvent() {
+  RequestLuckyWithdrawData(kPlainCheck);
+}
+
+void LuckyWithdrawController::OnLanguageChange() {
+  if (LuckyWithdrawPopup* popup = GetFormLogic()) popup->InitUI();
+  LocalizeEntryButton();
 }
 
 void LuckyWithdrawController::RequestLuckyWithdrawData(int adSpace, std::function<void(bool)> callback) {
-  m_Request.End();
-  m_RequestCallback = std::move(callback);
+  _luckyWithdrawDataRequest.End();
+  _luckyWithdrawDataRequestCallback = std::move(callback);
   const int userId = data::DataUserInfoManager::Instance().User().UserID;
-  app::SendOneRequest<LuckyWithdrawDataRequest>(m_Request, {std::string(kPath), userId, adSpace},
+  app::SendOneRequest<LuckyWithdrawDataRequest>(_luckyWithdrawDataRequest,
+                                                {std::string(kPath), userId, adSpace},
                                                 [this](const app::OneRequestResult& result) {
                                                   // The pipeline's retry form answers a transport failure.
                                                   if (result.delivered) OnReply(result.text);
@@ -127,52 +132,52 @@ void LuckyWithdrawController::OnReply(const std::string& text) {
 
   LuckyWithdrawData& data = *offer;
   if (data.is_pop_lucky_withdrawal) {
-    m_WithdrawConfig = std::move(data.withdraw_config);
-    m_AdSpaceDone = std::move(data.ad_space_done);
-    m_DownCount = data.remaining_time;
-    m_WithdrawMethodId = data.payout_type;
-    m_IsDoneAllAd = data.is_done_all_ad;
+    _withdrawConfig = std::move(data.withdraw_config);
+    ad_space_done = std::move(data.ad_space_done);
+    _downCount = data.remaining_time;
+    _withdrawMethodId = data.payout_type;
+    _isDoneAllAd = data.is_done_all_ad;
     m_IsCanTryWithdraw = data.is_false_withdrawal;
     // The offer's amount reaches an order only through the redeem, which makes it the player's choice.
     if (!m_IsTrigger) {
-      m_LuckyWithdrawFormSerialId =
+      _luckyWithdrawFormSerialId =
           ui::UIExtension::OpenUIForm(Forms(), ui::UIFormId::LuckyWithdrawForm, this);
     }
     CountDownToNextDay();
     if (LuckyWithdrawPopup* popup = GetFormLogic()) {
       popup->InitUI();
-      popup->UpdateConditionState(m_AdSpaceDone ? &*m_AdSpaceDone : nullptr);
+      popup->UpdateConditionState(ad_space_done ? &*ad_space_done : nullptr);
     }
   } else {
     CloseLuckyWithdrawForm();
   }
   ShowEntryButton(data.is_pop_lucky_withdrawal);
   m_IsTrigger = data.is_pop_lucky_withdrawal;
-  if (m_RequestCallback) {
-    const auto callback = std::move(m_RequestCallback);
-    m_RequestCallback = nullptr;
+  if (_luckyWithdrawDataRequestCallback) {
+    const auto callback = std::move(_luckyWithdrawDataRequestCallback);
+    _luckyWithdrawDataRequestCallback = nullptr;
     callback(true);
   }
 }
 
 void LuckyWithdrawController::OpenLuckyWithdrawForm() {
   if (!m_IsTrigger) return;
-  m_LuckyWithdrawFormSerialId = ui::UIExtension::OpenUIForm(Forms(), ui::UIFormId::LuckyWithdrawForm, this);
+  _luckyWithdrawFormSerialId = ui::UIExtension::OpenUIForm(Forms(), ui::UIFormId::LuckyWithdrawForm, this);
 }
 
 void LuckyWithdrawController::CloseLuckyWithdrawForm() {
-  if (m_LuckyWithdrawFormSerialId) {
+  if (_luckyWithdrawFormSerialId) {
     if (auto* forms = framework::Framework::Find<framework::UIComponent>())
-      forms->CloseForm(*m_LuckyWithdrawFormSerialId);
-    m_LuckyWithdrawFormSerialId.reset();
+      forms->CloseForm(*_luckyWithdrawFormSerialId);
+    _luckyWithdrawFormSerialId.reset();
   }
   framework::Events().Fire(this, app::NotifyLuckWithdrawFormStateEventArgs::Create(false));
 }
 
 LuckyWithdrawPopup* LuckyWithdrawController::GetFormLogic() {
-  if (!m_LuckyWithdrawFormSerialId) return nullptr;
+  if (!_luckyWithdrawFormSerialId) return nullptr;
   auto* forms = framework::Framework::Find<framework::UIComponent>();
-  framework::FormLogic* form = forms ? forms->GetForm(*m_LuckyWithdrawFormSerialId) : nullptr;
+  framework::FormLogic* form = forms ? forms->GetForm(*_luckyWithdrawFormSerialId) : nullptr;
   return form ? dynamic_cast<LuckyWithdrawPopup*>(form) : nullptr;
 }
 
@@ -190,21 +195,20 @@ void LuckyWithdrawController::WatchConditionAd(int adSpace) {
 }
 
 void LuckyWithdrawController::BuildWithdrawOrder() {
-  if (!m_IsTrigger || !m_IsDoneAllAd || m_WithdrawConfig.empty()) {
+  if (!m_IsTrigger || !_isDoneAllAd || _withdrawConfig.empty()) {
     app::Tools::ShowTipsPopupForm(Localize("Lucky_Tip"));
     return;
   }
-  WithdrawManager::Instance().OpenLuckyWithdrawAccountForm(m_WithdrawMethodId, m_WithdrawConfig.front());
+  WithdrawManager::Instance().OpenLuckyWithdrawAccountForm(_withdrawMethodId, _withdrawConfig.front());
 }
 
 void LuckyWithdrawController::CountDownToNextDay() {
-  if (m_IsCountDownRunning || m_DownCount <= 0) return;
-  if (!m_CountDownNextDayTimer)
-    m_CountDownNextDayTimer = app::TimerUtility::CreateTimer(CountDownNextDayName);
-  m_CountDownNextDayTimer->StartTiming(
-      m_DownCount, true, [this] { TimerOnCompleted(); }, [this](double seconds) { TimerOnUpdate(seconds); },
+  if (_isCountDownRunning || _downCount <= 0) return;
+  if (!_countDownNextDayTimer) _countDownNextDayTimer = app::TimerUtility::CreateTimer(CountDownNextDayName);
+  _countDownNextDayTimer->StartTiming(
+      _downCount, true, [this] { TimerOnCompleted(); }, [this](double seconds) { TimerOnUpdate(seconds); },
       false, true, true, 0, false, true);
-  m_IsCountDownRunning = true;
+  _isCountDownRunning = true;
 }
 
 void LuckyWithdrawController::TimerOnUpdate(double seconds) {
@@ -214,47 +218,47 @@ void LuckyWithdrawController::TimerOnUpdate(double seconds) {
 void LuckyWithdrawController::TimerOnCompleted() {
   ShowEntryButton(false);
   m_IsTrigger = false;
-  m_IsCountDownRunning = false;
+  _isCountDownRunning = false;
   CloseLuckyWithdrawForm();
 }
 
 void LuckyWithdrawController::OnWithdrawOrderSubmitSuccess() {
   RequestLuckyWithdrawData(kPlainCheck);
-  m_IsCountDownRunning = false;
+  _isCountDownRunning = false;
 }
 
 void LuckyWithdrawController::OnNotifyActivityBtnInit(engine::Handle<engine::SceneObject> parentRect) {
   if (!parentRect) return;
-  m_EntryBtnParentRect = parentRect;
-  if (m_EntryBtn && m_EntryBtn->Object().Parent() == parentRect.Get()) {
+  _entryBtnParentRect = parentRect;
+  if (_entryBtn && _entryBtn->Object().Parent() == parentRect.Get()) {
     ShowEntryButton(m_IsTrigger);
     return;
   }
-  m_EntryBtnLoad.End();
+  _entryBtnLoad.End();
   framework::Framework::Get<framework::ResourceComponent>().LoadAsset<engine::ObjectTemplate>(
-      m_EntryBtnLoad, m_EntryBtnAssetPath, kEntryButtonPriority,
+      _entryBtnLoad, _entryBtnAssetPath, kEntryButtonPriority,
       [this](std::shared_ptr<const engine::ObjectTemplate> asset) {
-        engine::SceneObject* parent = m_EntryBtnParentRect.Get();
+        engine::SceneObject* parent = _entryBtnParentRect.Get();
         if (!parent) return;
         engine::SceneObject& instance = asset->Instantiate(parent);
         engine::Button* button = instance.TryGet<engine::Button>();
         if (!button) {
-          core::Log::Error("{0} has no button", m_EntryBtnAssetPath);
+          core::Log::Error("{0} has no button", _entryBtnAssetPath);
           instance.Destroy();
           return;
         }
-        m_EntryBtn = engine::Handle<engine::Button>(*button);
-        m_EntryBtnLoad.Hold(button->OnClick([this] { OpenLuckyWithdrawForm(); }));
+        _entryBtn = engine::Handle<engine::Button>(*button);
+        _entryBtnLoad.Hold(button->OnClick([this] { OpenLuckyWithdrawForm(); }));
         LocalizeEntryButton();
         ShowEntryButton(m_IsTrigger);
       },
       [this](const std::string& message) {
-        core::Log::Error("Load {0} asset failure. Error message: {1}.", m_EntryBtnAssetPath, message);
+        core::Log::Error("Load {0} asset failure. Error message: {1}.", _entryBtnAssetPath, message);
       });
 }
 
 void LuckyWithdrawController::LocalizeEntryButton() {
-  engine::Button* button = m_EntryBtn.Get();
+  engine::Button* button = _entryBtn.Get();
   if (!button) return;
   if (engine::SceneObject* label = button->Object().Find(kEntryButtonLabel)) {
     if (auto* text = label->TryGet<engine::Text>()) text->SetText(Localize("Lucky_Icon"));
@@ -262,7 +266,7 @@ void LuckyWithdrawController::LocalizeEntryButton() {
 }
 
 void LuckyWithdrawController::ShowEntryButton(bool isShown) {
-  if (engine::Button* button = m_EntryBtn.Get()) button->Object().SetActive(isShown);
+  if (engine::Button* button = _entryBtn.Get()) button->Object().SetActive(isShown);
 }
 
 bool LuckyWithdrawController::IsConditionDone(const std::optional<std::vector<int>>& adSpaceDone,
@@ -289,11 +293,11 @@ std::string LuckyWithdrawController::FormatCountDown(double seconds) {
 
 void LuckyWithdrawController::Destroy() {
   m_Listeners.End();
-  m_Request.End();
+  _luckyWithdrawDataRequest.End();
   m_AdRequest.End();
-  m_EntryBtnLoad.End();
-  m_RequestCallback = nullptr;
-  if (app::TimerUtility* timer = m_CountDownNextDayTimer.Get()) timer->destory();
+  _entryBtnLoad.End();
+  _luckyWithdrawDataRequestCallback = nullptr;
+  if (app::TimerUtility* timer = _countDownNextDayTimer.Get()) timer->destory();
   Singleton::Destroy();
 }
 

@@ -53,7 +53,7 @@ class LuckyWithdrawController final : public app::Singleton<LuckyWithdrawControl
   bool IsTrigger() const { return m_IsTrigger; }
   /// The last reply asked for the second description.
   bool IsCanTryWithdraw() const { return m_IsCanTryWithdraw; }
-  bool IsDoneAllAd() const { return m_IsDoneAllAd; }
+  bool IsDoneAllAd() const { return _isDoneAllAd; }
 
   /// Asks for the offer; `adSpace` is kPlainCheck or the condition just watched. A reply that says on
   /// stores the offer, opens the popup when the offer is new and starts the countdown; one that says off
@@ -71,12 +71,12 @@ class LuckyWithdrawController final : public app::Singleton<LuckyWithdrawControl
   /// form opens over the popup; before, a toast says what is missing.
   void BuildWithdrawOrder();
 
-  const std::vector<WithdrawTypeConfig>& GetWithdrawConfig() const { return m_WithdrawConfig; }
-  int GetPayoutType() const { return m_WithdrawMethodId; }
-  const std::optional<std::vector<int>>& GetAdSpaceDone() const { return m_AdSpaceDone; }
+  const std::vector<WithdrawTypeConfig>& GetWithdrawConfig() const { return _withdrawConfig; }
+  int GetPayoutType() const { return _withdrawMethodId; }
+  const std::optional<std::vector<int>>& GetAdSpaceDone() const { return ad_space_done; }
   /// The seconds the last reply gave the offer.
-  int DownCount() const { return m_DownCount; }
-  bool IsCountDownRunning() const { return m_IsCountDownRunning; }
+  int DownCount() const { return _downCount; }
+  bool IsCountDownRunning() const { return _isCountDownRunning; }
 
   /// Whether a condition is in the list of those met.
   static bool IsConditionDone(const std::optional<std::vector<int>>& adSpaceDone, int adSpace);
@@ -93,6 +93,10 @@ class LuckyWithdrawController final : public app::Singleton<LuckyWithdrawControl
   LuckyWithdrawController();
 
   void AddListeners();
+  /// Anyone may ask for a fresh look at the offer.
+  void OnCheckLuckyWithdrawEvent();
+  /// The popup and the entry's label in the new language.
+  void OnLanguageChange();
   void OnReply(const std::string& text);
   void CountDownToNextDay();
   void TimerOnUpdate(double seconds);
@@ -105,24 +109,24 @@ class LuckyWithdrawController final : public app::Singleton<LuckyWithdrawControl
 
   bool m_IsTrigger = false;
   bool m_IsCanTryWithdraw = false;
-  std::vector<WithdrawTypeConfig> m_WithdrawConfig;
-  int m_DownCount = 0;
-  int m_WithdrawMethodId = 0;
-  bool m_IsDoneAllAd = false;
-  std::optional<std::vector<int>> m_AdSpaceDone;
+  std::vector<WithdrawTypeConfig> _withdrawConfig;
+  int _downCount = 0;
+  int _withdrawMethodId = 0;
+  bool _isDoneAllAd = false;
+  std::optional<std::vector<int>> ad_space_done;
 
   engine::Lifetime m_Listeners;
-  engine::Lifetime m_Request;
-  std::function<void(bool)> m_RequestCallback;
+  engine::Lifetime _luckyWithdrawDataRequest;
+  std::function<void(bool)> _luckyWithdrawDataRequestCallback;
   engine::Lifetime m_AdRequest;
-  std::optional<int> m_LuckyWithdrawFormSerialId;
+  std::optional<int> _luckyWithdrawFormSerialId;
 
-  bool m_IsCountDownRunning = false;
-  engine::Handle<app::TimerUtility> m_CountDownNextDayTimer;
-  engine::Handle<engine::Button> m_EntryBtn;
-  engine::Handle<engine::SceneObject> m_EntryBtnParentRect;
-  engine::Lifetime m_EntryBtnLoad;
-  std::string m_EntryBtnAssetPath;
+  bool _isCountDownRunning = false;
+  engine::Handle<app::TimerUtility> _countDownNextDayTimer;
+  engine::Handle<engine::Button> _entryBtn;
+  engine::Handle<engine::SceneObject> _entryBtnParentRect;
+  engine::Lifetime _entryBtnLoad;
+  std::string _entryBtnAssetPath;
 };
 
 }  // namespace cashout

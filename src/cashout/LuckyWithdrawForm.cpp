@@ -58,11 +58,9 @@ void LuckyWithdrawForm::OnOpen(const framework::UserData& userData) {
   InitUI();
   PlayAni();
   OnClickWhileOpen(*varBtn_close, [this] { OnClickClose(); });
-  OnClickWhileOpen(*varBtn_condition_2,
-                   [] { Controller().WatchConditionAd(LuckyWithdrawController::kSecondCondition); });
-  OnClickWhileOpen(*varBtn_condition_3,
-                   [] { Controller().WatchConditionAd(LuckyWithdrawController::kThirdCondition); });
-  OnClickWhileOpen(*varBtn_redeem, [] { Controller().BuildWithdrawOrder(); });
+  OnClickWhileOpen(*varBtn_condition_2, [this] { OnClickCondition2(); });
+  OnClickWhileOpen(*varBtn_condition_3, [this] { OnClickCondition3(); });
+  OnClickWhileOpen(*varBtn_redeem, [this] { OnClickRedeem(); });
   PopIn(Object().At("panel"));
   PlayUISound(kOfferSound);
   framework::Events().Fire(this, app::NotifyLuckWithdrawFormStateEventArgs::Create(true));
@@ -104,6 +102,18 @@ void LuckyWithdrawForm::InitUI() {
   varText_down_count->SetText("-");
   const auto& done = controller.GetAdSpaceDone();
   UpdateConditionState(done ? &*done : nullptr);
+}
+
+void LuckyWithdrawForm::OnClickCondition2() {
+  Controller().WatchConditionAd(LuckyWithdrawController::kSecondCondition);
+}
+
+void LuckyWithdrawForm::OnClickCondition3() {
+  Controller().WatchConditionAd(LuckyWithdrawController::kThirdCondition);
+}
+
+void LuckyWithdrawForm::OnClickRedeem() {
+  Controller().BuildWithdrawOrder();
 }
 
 void LuckyWithdrawForm::UpdateConditionState(const std::vector<int>* adSpaceDone) {

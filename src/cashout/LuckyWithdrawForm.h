@@ -30,6 +30,10 @@ class LuckyWithdrawForm final : public ui::UGuiForm, public LuckyWithdrawPopup {
   void UpdateConditionState(const std::vector<int>* adSpaceDone) override;
   void UpdateCountDownText(double seconds) override;
   void OnClickClose();
+  /// The two videos, and Redeem once both are watched.
+  void OnClickCondition2();
+  void OnClickCondition3();
+  void OnClickRedeem();
 
   const engine::Text& CountDownText() const { return *varText_down_count; }
 

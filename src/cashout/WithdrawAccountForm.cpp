@@ -111,7 +111,7 @@ void WithdrawAccountForm::OnOpen(const framework::UserData& userData) {
   UGuiForm::OnOpen(userData);
   WhileOpen(bg->OnClick([this] { OnBlankAreaClick(); }));
   for (engine::Button* close : {kyc_close.Get(), pix_close.Get(), pagbank_close.Get(), paypal_close.Get()}) {
-    WhileOpen(close->OnClick([this] { OnBlankAreaClick(); }));
+    WhileOpen(close->OnClick([this] { OnCloseClick(); }));
   }
   WhileOpen(kyc_confirm->OnClick([this] { OnKYCSubmitClick(); }));
   WhileOpen(pix_confirm->OnClick([this] { OnPixSubmitClick(); }));
@@ -121,10 +121,7 @@ void WithdrawAccountForm::OnOpen(const framework::UserData& userData) {
   for (engine::InputField* input :
        {input_name.Get(), input_phone.Get(), input_email.Get(), pix_cpf.Get(), pix_other_input.Get(),
         pagbank_account.Get(), pagbank_cpf.Get(), paypal_account.Get()}) {
-    WhileOpen(input->CheckCharacters([this](char32_t character) {
-      _isKeyBoardShow = true;
-      return !app::Tools::CheckIllegalCharInput(character);
-    }));
+    WhileOpen(input->CheckCharacters([this](char32_t character) { return CheckInput(character); }));
   }
   _isKeyBoardShow = false;
   InitUI();
@@ -349,6 +346,11 @@ void WithdrawAccountForm::OnPixSubmitClick() {
   model.SetWithdrawAccountInfo(type, account);
   model.SetWithdrawCpfidInfo(cpf);
   model.SetWithdrawAmount();
+  OpenWithdrawConfirmFormPix(type, account, cpf);
+}
+
+void WithdrawAccountForm::OpenWithdrawConfirmFormPix(int type, const std::string& account,
+                                                     const std::string& cpf) {
   const int method = ChosenMethodId();
   if (type == kCpfAccountType) {
     OpenConfirm({Line(method, kCpfAccountType, cpf)});
@@ -392,14 +394,7 @@ void WithdrawAccountForm::PagbankLocalizationUI(const WithdrawTypeConfig& method
 
 void WithdrawAccountForm::OnPagbankSubmitClick() {
   PlayUISound(1);
-  if (pagbank_account->Value().empty()) {
-    app::Tools::ShowTipsPopupForm(Localize("Withdraw.Enter_pagbank"));
-    return;
-  }
-  if (pagbank_cpf->Value().empty()) {
-    app::Tools::ShowTipsPopupForm(Localize("Withdraw.Enter_60"));
-    return;
-  }
+  if (!CheckPagbankInputFormat()) return;
   const int type =
       m_PagbankDropdownOptionIndexs.empty() ? kCpfAccountType : m_PagbankDropdownOptionIndexs.front();
   const std::string account = pagbank_account->Value();
@@ -410,6 +405,18 @@ void WithdrawAccountForm::OnPagbankSubmitClick() {
   model.SetWithdrawAmount();
   const int method = ChosenMethodId();
   OpenConfirm({Line(method, type, account), Line(method, kCpfAccountType, cpf)});
+}
+
+bool WithdrawAccountForm::CheckPagbankInputFormat() {
+  if (pagbank_account->Value().empty()) {
+    app::Tools::ShowTipsPopupForm(Localize("Withdraw.Enter_pagbank"));
+    return false;
+  }
+  if (pagbank_cpf->Value().empty()) {
+    app::Tools::ShowTipsPopupForm(Localize("Withdraw.Enter_60"));
+    return false;
+  }
+  return true;
 }
 
 void WithdrawAccountForm::PaypalLocalizationUI(const WithdrawTypeConfig& method) {
@@ -448,6 +455,15 @@ void WithdrawAccountForm::OpenConfirm(std::vector<std::string> lines) {
   for (std::string& line : lines) values.emplace_back(std::move(line));
   ui::UIExtension::OpenUIForm(framework::Framework::Get<framework::UIComponent>(),
                               ui::UIFormId::WithdrawConfirmForm, net::ParamArray::Acquire(std::move(values)));
+}
+
+bool WithdrawAccountForm::CheckInput(char32_t character) {
+  _isKeyBoardShow = true;
+  return !app::Tools::CheckIllegalCharInput(character);
+}
+
+void WithdrawAccountForm::OnCloseClick() {
+  OnBlankAreaClick();
 }
 
 void WithdrawAccountForm::OnBlankAreaClick() {

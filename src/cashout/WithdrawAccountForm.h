@@ -60,13 +60,20 @@ class WithdrawAccountForm final : public ui::UGuiForm {
   void OnPixAccountTypeChange(int index);
   void OnPixSubmitClick();
   bool CheckPixInputFormat();
+  /// The confirmation's lines of a PIX account: the CPF alone, or the key and then the CPF.
+  void OpenWithdrawConfirmFormPix(int type, const std::string& account, const std::string& cpf);
   void PagbankLocalizationUI(const WithdrawTypeConfig& method);
   void OnPagbankSubmitClick();
+  bool CheckPagbankInputFormat();
   void PaypalLocalizationUI(const WithdrawTypeConfig& method);
   void OnPaypalSubmitClick();
   void OpenConfirm(std::vector<std::string> lines);
   /// Lays the panel out and centres it with its submit button on the screen.
   static void PlacePanel(engine::SceneObject& panel, bool rebuild);
+  /// Every character typed into an input: false refuses it.
+  bool CheckInput(char32_t character);
+  /// A panel's close button, which acts as a tap beside the panels.
+  void OnCloseClick();
   void OnBlankAreaClick();
   const WithdrawTypeConfig* ChosenMethod() const;
   int ChosenMethodId() const;

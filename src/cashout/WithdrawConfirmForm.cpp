@@ -27,7 +27,7 @@ void WithdrawConfirmForm::InitUIProperties() {
 void WithdrawConfirmForm::OnOpen(const framework::UserData& userData) {
   UGuiForm::OnOpen(userData);
   WhileOpen(varBtn_submit->OnClick([this] { OnSubmitClick(); }));
-  OnClickWhileOpen(*varBtn_close, [this] { Close(true); });
+  OnClickWhileOpen(*varBtn_close, [this] { OnCancelClick(); });
   varText_title->SetText(Localize("CashOut.Second.Title"));
   varText_submit->SetText(Localize("Language.next"));
   ItemInit(userData);
@@ -56,6 +56,10 @@ void WithdrawConfirmForm::OnSubmitClick() {
   PlayUISound(1);
   Close(true);
   WithdrawManager::Instance().SubmitWithdrawInfo(nullptr);
+}
+
+void WithdrawConfirmForm::OnCancelClick() {
+  Close(true);
 }
 
 void WithdrawConfirmForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {

@@ -32,6 +32,7 @@ class WithdrawConfirmForm final : public ui::UGuiForm {
  private:
   void ItemInit(const framework::UserData& userData);
   void OnSubmitClick();
+  void OnCancelClick();
 
   engine::Handle<engine::Button> varBtn_submit;
   engine::Handle<engine::Button> varBtn_close;

@@ -562,6 +562,14 @@ TEST_F(CashoutFlowTest, TheFifthWinBringsTheOfferOverTheNextLevelWhoseClockWaits
   ASSERT_NO_FATAL_FAILURE(AwaitOffer());
   Ok("step 1");
   EXPECT_EQ(Topmost(), "LuckyWithdrawForm");
+  // The home screen's own handler opens it too.
+  Tap("LuckyWithdrawForm/Btn_close");
+  Ok("step 1");
+  ASSERT_FALSE(IsOpen(ui::UIFormId::LuckyWithdrawForm));
+  auto* home = dynamic_cast<ui::MainForm*>(ui::UIExtension::GetUIForm(UI(), ui::UIFormId::MainForm));
+  ASSERT_TRUE(home);
+  home->OnClickOpenLuckyWithdraw();
+  ASSERT_NO_FATAL_FAILURE(AwaitOffer());
 }
 
 TEST_F(CashoutFlowTest, TheWithdrawGuideFollowsTheTutorialAndBackLeavesItWithThePanelsInPlace) {

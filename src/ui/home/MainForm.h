@@ -53,6 +53,9 @@ class MainForm final : public UGuiForm {
   /// The wheel's badge shows the spins left.
   void RefreshTurntableRed();
 
+  /// Opens the lucky offer while it is on; the column's own entry button does the same.
+  void OnClickOpenLuckyWithdraw();
+
   bool IsGuideing() const { return isGuideing; }
   int IsEvaluateRequestId() const { return IsEvaluateRequestID; }
 
