@@ -1,6 +1,7 @@
 #include "tools/driver/Driver.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <istream>
@@ -152,7 +153,13 @@ void Driver::StepFrames(int frames) {
   for (int i = 0; i < frames; ++i) {
     framework::Framework::WaitForTraffic();
     m_Clock.Advance(kFrameSeconds);
+    if (!m_OnFrame) {
+      m_Program->Step();
+      continue;
+    }
+    const auto start = std::chrono::steady_clock::now();
     m_Program->Step();
+    m_OnFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
 }
 
