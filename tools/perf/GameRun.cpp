@@ -119,7 +119,8 @@ std::string GameRun::Topmost() {
 }
 
 bool GameRun::IsOpen(const std::string& form) {
-  for (const core::Json& open : Ok("state")["forms"].Items()) {
+  const core::Json state = Ok("state");
+  for (const core::Json& open : state["forms"].Items()) {
     if (open.AsString() == form) return true;
   }
   return false;

@@ -60,24 +60,24 @@ std::string BoardName() {
   return fmt::format("{0} x {1}", manager.currentlevelData.Rows(), manager.currentlevelData.Columns());
 }
 
-int Board() {
+int Board(int boards) {
   GameRun run;
   run.FirstRunHome();
   run.SetLevel(kFullestBoardLevel);
-  run.SoftRestart();
-  run.EnterLevel();
-  run.Ok("step 1");
-  fmt::print("Update and draw list on the fullest board, {0}, level {1}:\n", BoardName(), kFullestBoardLevel);
-  run.Record();
-  run.Ok("step 10");
-  PrintFrames("idle (baseline)", run.StopRecording());
-  run.Record();
-  const core::Json solved = run.Ok("solve 30");
-  const std::vector<FrameTime> combo = run.StopRecording();
-  PrintFrames(fmt::format("combo of {0} pairs", solved["pairs"].AsInt()), combo);
-  if (std::getenv("GOLDLINK_PERF_LOG"))
-    for (std::size_t i = 0; i < combo.size(); ++i)
-      fmt::print("{0} {1:.3f}\n", i, Milliseconds(combo[i].work));
+  fmt::print("Update and draw list on the fullest board, level {0}:\n", kFullestBoardLevel);
+  for (int board = 1; board <= boards; ++board) {
+    run.SoftRestart();
+    run.EnterLevel();
+    run.Ok("step 1");
+    run.Record();
+    run.Ok("step 10");
+    PrintFrames(fmt::format("board {0} ({1}) idle (baseline)", board, BoardName()), run.StopRecording());
+    // A player who taps pairs as fast as the taps go through keeps the combo going all the way.
+    run.Record();
+    const core::Json solved = run.Ok("solve 30");
+    PrintFrames(fmt::format("board {0} combo of {1} pairs", board, solved["pairs"].AsInt()),
+                run.StopRecording());
+  }
   return 0;
 }
 
@@ -149,7 +149,7 @@ int Frames() {
   return 0;
 }
 
-int Start(int runs) {
+int Start(int runs, bool trace) {
   const double fill = app::boot::ProcedureLaunch::kLaunchProgress / app::boot::LoadingForm::kBaseSpeed;
   fmt::print(
       "A returning player's start to the open home screen, at sixty frames a second of real time;\n"
@@ -162,6 +162,19 @@ int Start(int runs) {
     const auto begin = std::chrono::steady_clock::now();
     run.Record();
     run.Start();
+    if (trace) {  // each step of the way, as it is reached
+      std::string last;
+      while (!run.IsOpen("MainForm")) {
+        const core::Json state = run.Ok("state");
+        const std::string now = state["procedure"].Dump() + state["forms"].Dump();
+        if (now != last) {
+          fmt::print("    {0:.3f} s: {1}\n",
+                     std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(), now);
+        }
+        last = now;
+        run.Driver().StepFrames(1);
+      }
+    }
     run.Ok("wait MainForm");
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     const FrameSummary summary = Summarise(Work(run.StopRecording()));
@@ -185,17 +198,18 @@ int MemoryRun(int levels, int restarts) {
   run.FirstRunHome();
   fmt::print("Memory over {0} levels and {1} soft restarts in one process:\n", levels, restarts);
   PrintMemory("at home");
-  run.EnterLevel();
   for (int level = 1; level <= levels; ++level) {
-    run.FinishLevel(/*next=*/level % 10 != 0);
-    if (level % 10 == 0) {
-      PrintMemory(fmt::format("after {0} levels", level));
-      run.ReturnHome();
-      if (level < levels) run.EnterLevel();
-    } else {
+    // Going on leads to the next board, unless the game takes the player home first.
+    if (run.IsOpen("GameForm")) {
       run.WaitForBoard();
+    } else {
+      run.ReturnHome();
+      run.EnterLevel();
     }
+    run.FinishLevel(/*next=*/level % 10 != 0);
+    if (level % 10 == 0) PrintMemory(fmt::format("after {0} levels", level));
   }
+  run.ReturnHome();
   for (int restart = 1; restart <= restarts; ++restart) {
     run.SoftRestart();
     if (restart % 5 == 0) PrintMemory(fmt::format("after {0} restarts", restart));
@@ -210,23 +224,29 @@ int main(int argc, char** argv) {
   CLI::App cli("Measures the whole game in this process: frames, start-up and memory.", "goldlink-perf");
   cli.require_subcommand(1);
   int starts = 3;
+  int boards = 3;
+  bool trace = false;
+  bool verbose = false;
+  cli.add_flag("--verbose", verbose, "Logs what the game logs, from its information on");
   int levels = 50;
   int restarts = 20;
-  cli.add_subcommand("board", "Frames on the fullest board, idle and during a combo");
-  cli.add_subcommand("frames", "The worst frames of opening the main forms and building each board size");
-  cli.add_subcommand("start", "A returning player's start to the home screen")
-      ->add_option("--runs", starts, "How many starts")
+  cli.add_subcommand("board", "Frames on the fullest board, idle and during a combo")
+      ->add_option("--boards", boards, "How many boards, each after a soft restart")
       ->capture_default_str();
+  cli.add_subcommand("frames", "The worst frames of opening the main forms and building each board size");
+  CLI::App* start = cli.add_subcommand("start", "A returning player's start to the home screen");
+  start->add_option("--runs", starts, "How many starts")->capture_default_str();
+  start->add_flag("--trace", trace, "Tells when each step of the start is reached");
   CLI::App* memory = cli.add_subcommand("memory", "Resident memory over many levels and soft restarts");
   memory->add_option("--levels", levels, "Levels to play")->capture_default_str();
   memory->add_option("--restarts", restarts, "Soft restarts after them")->capture_default_str();
   CLI11_PARSE(cli, argc, argv);
 
-  core::Log::SetLevel(std::getenv("GOLDLINK_PERF_LOG") ? core::LogLevel::Info : core::LogLevel::Warning);
+  core::Log::SetLevel(verbose ? core::LogLevel::Info : core::LogLevel::Warning);
   try {
-    if (cli.got_subcommand("board")) return perf::Board();
+    if (cli.got_subcommand("board")) return perf::Board(boards);
     if (cli.got_subcommand("frames")) return perf::Frames();
-    if (cli.got_subcommand("start")) return perf::Start(starts);
+    if (cli.got_subcommand("start")) return perf::Start(starts, trace);
     return perf::MemoryRun(levels, restarts);
   } catch (const std::exception& error) {
     std::fflush(stdout);

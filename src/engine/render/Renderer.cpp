@@ -78,6 +78,23 @@ struct Renderer::State {
   DrawList list;
   Bitmap capture;
   std::set<std::string> reported;
+  Handle<Camera> baseCamera;
+
+  /// The first active base camera of the scene. Finding it walks the whole scene, hidden objects and all,
+  /// so the one found is kept while it stays an active base camera.
+  const Camera* BaseCamera() {
+    const auto isBase = [](const Camera& camera) {
+      return camera.renderType == CameraRenderType::Base && camera.IsActiveAndEnabled();
+    };
+    if (const Camera* kept = baseCamera.Get(); kept && isBase(*kept)) return kept;
+    baseCamera = nullptr;
+    for (Camera* camera : world.FindAll<Camera>()) {
+      if (!isBase(*camera)) continue;
+      baseCamera = camera;
+      break;
+    }
+    return baseCamera.Get();
+  }
 
   /// Logs each broken picture or graphic once, not every frame.
   void Report(const std::exception& error) {
@@ -88,11 +105,9 @@ struct Renderer::State {
     const Rect& screen = world.ScreenRect();
     Placement placement;
     placement.screenOrigin = screen.min;
-    for (const Camera* camera : world.FindAll<Camera>()) {
-      if (camera->renderType != CameraRenderType::Base || !camera->IsActiveAndEnabled()) continue;
+    if (const Camera* camera = BaseCamera()) {
       placement.screenOrigin += camera->GetTransform().WorldPosition();
       list.background = camera->background;
-      break;
     }
     placement.screenHeight = screen.Height();
     placement.scale = std::min(targetSize.x / screen.Width(), targetSize.y / screen.Height());
