@@ -2,7 +2,9 @@
 // and a chest that credits what the backend then grants, a refused collection that lets the player leave,
 // the day change, and an invitation code that a friend binds while the tab is open.
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,18 +12,25 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "activities/invite/InviteBindForm.h"
 #include "activities/invite/InviteManager.h"
+#include "activities/invite/InviteModel.h"
 #include "activities/tasks/TaskForm.h"
 #include "activities/tasks/TaskManager.h"
 #include "app/Constant.h"
 #include "app/SingletonManager.h"
 #include "app/UGF.h"
+#include "app/events/NotifyUpdateTaskUserInfoEventArgs.h"
 #include "backend/LocalBackend.h"
 #include "core/Clock.h"
 #include "core/Json.h"
 #include "data/DataUserInfoManager.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "framework/Framework.h"
+#include "framework/event/EventComponent.h"
 #include "framework/setting/SettingComponent.h"
 #include "tests/support/TempDir.h"
 #include "tools/driver/Driver.h"
@@ -82,8 +91,6 @@ class TasksFlowTest : public ::testing::Test {
     return false;
   }
   std::string Texts() { return Ok("texts").Dump(); }
-  /// Whether a form lies over the Invite tab.
-  bool SomethingCoversTheInviteTab() { return Topmost() != "InviteForm" && Topmost() != "TipsPopupForm"; }
   void Shot(const std::string& name) {
     const char* folder = std::getenv("GOLDLINK_SHOTS");
     if (folder && *folder) Ok(fmt::format("shot {0}/{1}.png", folder, name));
@@ -172,24 +179,80 @@ TEST_F(TasksFlowTest, FinishedTasksFillTheBarAndAChestCreditsWhatTheBackendGrant
   EXPECT_EQ(ui::UIExtension::currentClickFormID, 0);
 }
 
-TEST_F(TasksFlowTest, ARefusedCollectionLetsThePlayerLeaveTheTab) {
+/// A fault of the star collection or of the task answer that follows it.
+struct CollectionFault {
+  std::string name;
+  std::function<void(backend::LocalBackend&)> arrange;
+  /// The backend carried the collection out.
+  bool collected = false;
+  /// Lost in transport: the retry form offers a restart, so the tab is not left by taps.
+  bool lost = false;
+};
+
+void PrintTo(const CollectionFault& fault, std::ostream* out) {
+  *out << fault.name;
+}
+
+class TasksCollectionFaultTest : public TasksFlowTest,
+                                 public ::testing::WithParamInterface<CollectionFault> {};
+
+TEST_P(TasksCollectionFaultTest, AFaultOfTheCollectionOrOfTheAnswerAfterItLetsThePlayerLeaveTheTab) {
   FirstRunHome("us");
   backend->EditPlayer([](backend::Player& player) { player.today.spins = 1; });
-  backend->Refuse(kTaskAward, 5001, "Try again later.", 1);
+  GetParam().arrange(*backend);
   OpenTasks();
-  Ok("step 1");
+  Ok("step 4");
   ASSERT_NE(Tasks(), nullptr);
+  EXPECT_FALSE(backend->Requests(kTaskAward).empty());
   EXPECT_FALSE(Tasks()->showAnim);
-  EXPECT_EQ(backend->GetPlayer().today.taskStars, 0);
+  EXPECT_EQ(backend->GetPlayer().today.taskStars, GetParam().collected ? 5 : 0);
+  if (GetParam().lost) return;
   Ok("tap MainForm/varHome_btn");
   Ok("step 0.5");
   EXPECT_FALSE(IsOpen("TaskForm"));
 
-  // The next visit collects them.
+  // The next visit collects them, or shows them collected.
+  backend->ClearFaults();
   OpenTasks();
   Ok("step 4");
   EXPECT_EQ(backend->GetPlayer().today.taskStars, 5);
+  EXPECT_FALSE(Tasks()->showAnim);
+  ASSERT_TRUE(activities::TaskManager::Instance().LatestData());
+  EXPECT_EQ(activities::TaskManager::Instance().LatestData()->have_done_task_list.size(), 1u);
 }
+
+/// The answer on opening goes through; the one after the collection meets the fault.
+void AfterTheFirstAnswer(backend::LocalBackend& backend) {
+  backend.Rewrite(
+      kTaskInfo, [](Json&) {}, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, TasksCollectionFaultTest,
+    ::testing::Values(CollectionFault{.name = "CollectionRefused",
+                                      .arrange =
+                                          [](backend::LocalBackend& b) {
+                                            b.Refuse(kTaskAward, 5001, "Try again later.", 1);
+                                          }},
+                      CollectionFault{.name = "CollectionLost",
+                                      .arrange = [](backend::LocalBackend& b) { b.Fail(kTaskAward); },
+                                      .lost = true},
+                      CollectionFault{.name = "AnswerAfterItRefused",
+                                      .arrange =
+                                          [](backend::LocalBackend& b) {
+                                            AfterTheFirstAnswer(b);
+                                            b.Refuse(kTaskInfo, 5002, "Try again later.", 1);
+                                          },
+                                      .collected = true},
+                      CollectionFault{.name = "AnswerAfterItLost",
+                                      .arrange =
+                                          [](backend::LocalBackend& b) {
+                                            AfterTheFirstAnswer(b);
+                                            b.Fail(kTaskInfo);
+                                          },
+                                      .collected = true,
+                                      .lost = true}),
+    [](const ::testing::TestParamInfo<CollectionFault>& info) { return info.param.name; });
 
 TEST_F(TasksFlowTest, ARefusedAnswerKeepsThePreviousOneAndTheDayChangeStartsTheTasksAgain) {
   FirstRunHome("br");
@@ -260,14 +323,30 @@ TEST_F(TasksFlowTest, AFriendWhoBindsTheCodeRaisesTheHeartsOnTheOpenTab) {
   EXPECT_FALSE(settings.Has(Constant::HeartRed()));
   EXPECT_TRUE(heartDot());
   Ok("tap InviteForm/varHeart_Btn");
-  Ok("step 0.3");
+  Ok("wait HeartRuleForm");
+  Ok("step 0.5");
   EXPECT_TRUE(settings.GetBool(Constant::HeartRed()));
   EXPECT_FALSE(heartDot());
-  if (SomethingCoversTheInviteTab()) Ok("back");
+  EXPECT_THAT(Texts(), HasSubstr("Cash out now"));
+  Shot("invite-heart-rule-en");
+  // The second button closes the rules; the first opens the withdraw screen for the hearts and closes them.
+  Ok("tap HeartRuleForm/varBtn_copy");
+  Ok("step 0.5");
+  EXPECT_FALSE(IsOpen("HeartRuleForm"));
+  Ok("tap InviteForm/varHeart_Btn");
+  Ok("wait HeartRuleForm");
+  Ok("step 0.5");
+  Ok("tap HeartRuleForm/varBtn_now");
+  Ok("wait WithdrawForm");
+  Ok("step 0.5");
+  EXPECT_FALSE(IsOpen("HeartRuleForm"));
+  Ok("tap WithdrawForm/Back");
+  Ok("step 0.5");
 
   Ok("tap InviteForm/varBtn_copy");
   Ok("step 0.2");
   EXPECT_THAT(Texts(), HasSubstr("Code copied"));
+  Ok("step 3");  // the toast goes
 
   Ok("tap InviteForm/varHelpBtn");
   Ok("wait InviteRuleForm");
@@ -320,12 +399,197 @@ TEST_F(TasksFlowTest, ARefusedInvitationAnswerKeepsTheTabOnItsDashes) {
   Ok("step 0.5");
   Shot("invite-rules-pt");
   Ok("back");
+  Ok("step 0.5");
+  Ok("tap InviteForm/varHeart_Btn");
+  Ok("wait HeartRuleForm");
+  Ok("step 0.5");
+  EXPECT_THAT(Texts(), HasSubstr("Sacar agora"));
+  Shot("invite-heart-rule-pt");
+  Ok("back");
+  Ok("step 0.5");
+  EXPECT_FALSE(IsOpen("HeartRuleForm"));
   backend->AddFriend();
   Ok("step 0.5");
   activities::InviteManager::Instance().OpenOnTheWayForm();
   Ok("wait OnTheWayForm");
   Ok("step 1");
   Shot("invite-on-the-way-pt");
+}
+
+TEST_F(TasksFlowTest, AFriendsCodeIsCheckedTypedAndBoundOnceFromTheSettings) {
+  const backend::Player inviter = backend->AddPlayer();
+  FirstRunHome("us");
+  const std::string ownCode = data::DataUserInfoManager::Instance().User().InviteCode;
+  const auto enter = [this](const std::string& typed, const std::string& shot = {}) {
+    Ok("tap MainForm/varSet");
+    Ok("wait SettingForm");
+    Ok("step 0.5");
+    Ok("tap SettingForm/set/Menu/invite_button");
+    Ok("wait InviteBindForm");
+    Ok("step 0.5");
+    Ok("tap InviteBindForm/varInput_code");
+    if (!typed.empty()) Ok("type " + typed);
+    if (!shot.empty()) Shot(shot);
+    Ok("tap InviteBindForm/varBtn_ok");
+    Ok("step 0.5");
+  };
+
+  struct Case {
+    std::string typed;
+    std::string toast;
+  };
+  const std::vector<Case> refused{
+      {"", "Type your friend's code first"},
+      {"\u200b \u200b", "Type your friend's code first"},
+      {"ABC123", "Enter the 7-character code"},
+      {"ABCD1234", "Enter the 7-character code"},
+      {"ZZZZZZZ", "No player has this invitation code."},
+      {ownCode, "That is your own code"},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.typed);
+    enter(c.typed);
+    EXPECT_THAT(Texts(), HasSubstr(c.toast));
+    EXPECT_TRUE(IsOpen("InviteBindForm"));
+    Ok("step 3");  // the toast goes
+    Ok("back");
+    Ok("step 0.5");
+  }
+  EXPECT_TRUE(framework::Framework::Get<framework::SettingComponent>().GetBool(
+      activities::InviteModel::ISCLICKEDFILLINVITIONCODE()));
+  EXPECT_EQ(backend->GetPlayer().invitedBy, 0);
+  EXPECT_EQ(backend->Requests("invite/accept_invite").size(), 2u);
+
+  // Zero-width spaces, and the spaces that they leave at the ends, are not part of the code.
+  enter("\u200b  " + inviter.inviteCode + "\u200b \u200b", "invite-bind-en");
+  EXPECT_THAT(Texts(), HasSubstr("Code accepted"));
+  EXPECT_FALSE(IsOpen("InviteBindForm"));
+  EXPECT_EQ(backend->GetPlayer().invitedBy, inviter.id);
+  EXPECT_EQ(backend->GetPlayer(inviter.id).inviteBalance, core::Decimal(1));
+  EXPECT_TRUE(data::DataUserInfoManager::Instance().User().IsHasFillInInviteCode);
+
+  // The settings no longer offer it.
+  Ok("step 3");
+  Ok("tap MainForm/varSet");
+  Ok("wait SettingForm");
+  Ok("step 0.5");
+  EXPECT_THAT(Ok("buttons").Dump(), Not(HasSubstr("invite_button")));
+}
+
+TEST_F(TasksFlowTest, TheFriendsCodeFormSlidesAwayOnItsBackButtonAndClosesAtOnceOnTheBackKey) {
+  FirstRunHome("br");
+  for (const bool byKey : {false, true}) {
+    SCOPED_TRACE(byKey);
+    Ok("tap MainForm/varSet");
+    Ok("wait SettingForm");
+    Ok("step 0.5");
+    Ok("tap SettingForm/set/Menu/invite_button");
+    Ok("wait InviteBindForm");
+    Ok("step 0.5");
+    EXPECT_THAT(Texts(), HasSubstr("Código do amigo"));
+    if (!byKey) Shot("invite-bind-pt");
+    if (byKey) {
+      Ok("back");
+      Ok("step 0.05");
+    } else {
+      Ok("tap InviteBindForm/varBtn_back");
+      Ok("step 0.3");
+      EXPECT_TRUE(IsOpen("InviteBindForm"));  // still on its way
+      Ok("step 0.4");
+    }
+    EXPECT_FALSE(IsOpen("InviteBindForm"));
+  }
+}
+
+TEST_F(TasksFlowTest, TheInvitationsCanBeSharedAndTheTabClosedByTheManagerAndTheCodeFormSlidesInBySize) {
+  FirstRunHome("us");
+  Ok("tap MainForm/varInvite_btn");
+  Ok("wait InviteForm");
+  Ok("step 1");
+  int told = 0;
+  const engine::Subscription heard = framework::Events().Subscribe<app::NotifyUpdateTaskUserInfoEventArgs>(
+      [&told](const app::NotifyUpdateTaskUserInfoEventArgs&) { ++told; });
+  auto& manager = activities::InviteManager::Instance();
+  ASSERT_TRUE(manager.Model().m_ConfigInfo());
+  const std::string shareUrl = manager.Model().m_ConfigInfo()->share_url;
+  ASSERT_FALSE(shareUrl.empty());
+  manager.OpenInviteUrl();
+  Ok("step 0.1");
+  EXPECT_EQ(engine::Engine::Current().GetInput().Clipboard(), shareUrl) << "shared as the invite button does";
+  EXPECT_EQ(told, 1);
+  manager.CloseInviteForm();
+  Ok("step 0.5");
+  EXPECT_FALSE(IsOpen("InviteForm"));
+  EXPECT_EQ(told, 2);
+  manager.CloseInviteForm();  // nothing left to close
+  Ok("step 0.1");
+  EXPECT_EQ(told, 3);
+
+  manager.OpenBindForm();
+  Ok("wait InviteBindForm");
+  Ok("step 0.5");
+  auto* form = ui::UIExtension::GetUIForm(UGF::UI(), 154);
+  ASSERT_NE(form, nullptr);
+  engine::Transform& panel = form->Object().At("panel").GetTransform();
+  const engine::Vec2 start = panel.AnchoredPosition();
+  dynamic_cast<activities::InviteBindForm&>(*form).EnterForm();
+  Ok("step 0.25");
+  EXPECT_GT(panel.AnchoredPosition().y, start.y);
+  EXPECT_LT(panel.AnchoredPosition().y, panel.Size().y);
+  Ok("step 0.5");
+  EXPECT_FLOAT_EQ(panel.AnchoredPosition().x, start.x);
+  EXPECT_FLOAT_EQ(panel.AnchoredPosition().y, panel.Size().y);
+}
+
+TEST_F(TasksFlowTest, TheIncomeOnTheWayLoadsAPageMoreWhenPulledPastItsEndAndStaysOnTheLastFullOne) {
+  FirstRunHome("us");
+  constexpr int kFriends = 8;
+  for (int i = 0; i < kFriends; ++i) backend->AddFriend();
+  Ok("step 1");
+  const auto rows = [] {
+    ui::UGuiForm* form = ui::UIExtension::GetUIForm(UGF::UI(), 152);
+    int active = 0;
+    if (!form) return active;
+    for (const auto& child : form->Object().At("panel/list/Viewport/Content").Children()) {
+      if (child->IsActiveSelf()) ++active;
+    }
+    return active;
+  };
+  const auto pages = [this] {
+    std::vector<std::pair<int, int>> asked;
+    for (const auto& request : backend->Requests("invite/on_the_way")) {
+      const Json params = request.Params();
+      asked.emplace_back(params["page"].AsInt(), params["page_size"].AsInt());
+    }
+    return asked;
+  };
+
+  // Nothing in the game opens the list; its manager can.
+  activities::InviteManager::Instance().OpenOnTheWayForm();
+  Ok("wait OnTheWayForm");
+  Ok("step 1");
+  // The list is 900 high and a row 150 with a gap of 20: a page holds 6.
+  using Pages = std::vector<std::pair<int, int>>;
+  EXPECT_EQ(pages(), (Pages{{1, 6}}));
+  EXPECT_EQ(rows(), 6);
+
+  Ok("drag 540 1200 540 900");
+  Ok("step 1");
+  EXPECT_EQ(pages(), (Pages{{1, 6}, {2, 6}}));
+  EXPECT_EQ(rows(), kFriends);
+
+  // The third page is empty: the list stays on the second, with every friend shown.
+  Ok("drag 540 1200 540 900");
+  Ok("step 1");
+  EXPECT_EQ(pages(), (Pages{{1, 6}, {2, 6}, {3, 6}}));
+  EXPECT_EQ(rows(), kFriends);
+  Ok("drag 540 1200 540 900");
+  Ok("step 1");
+  EXPECT_EQ(pages().back(), (std::pair{3, 6}));
+
+  Ok("back");
+  Ok("step 0.5");
+  EXPECT_FALSE(IsOpen("OnTheWayForm"));
 }
 
 }  // namespace

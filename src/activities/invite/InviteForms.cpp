@@ -1,5 +1,7 @@
 #include "activities/invite/InviteForms.h"
 
+#include "activities/invite/HeartRuleForm.h"
+#include "activities/invite/InviteBindForm.h"
 #include "activities/invite/InviteForm.h"
 #include "activities/invite/InviteRuleForm.h"
 #include "activities/invite/OnTheWayForm.h"
@@ -8,7 +10,7 @@
 namespace activities {
 
 void RegisterInviteForms(engine::ComponentRegistry& registry) {
-  registry.Add<InviteForm, InviteRuleForm, OnTheWayForm>();
+  registry.Add<InviteForm, InviteRuleForm, OnTheWayForm, InviteBindForm, HeartRuleForm>();
 }
 
 }  // namespace activities

@@ -1,11 +1,7 @@
 #include "activities/invite/OnTheWayForm.h"
 
-#include <ctime>
-#include <string>
-
-#include <fmt/core.h>
-
 #include "activities/invite/InviteManager.h"
+#include "activities/invite/OnTheWayItem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Button.h"
@@ -14,16 +10,6 @@
 #include "ui/UIExtension.h"
 
 namespace activities {
-namespace {
-
-std::string LocalDate(std::int64_t unixSeconds) {
-  const std::time_t time = static_cast<std::time_t>(unixSeconds);
-  std::tm local{};
-  localtime_r(&time, &local);
-  return fmt::format("{:04}/{:02}/{:02}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-}
-
-}  // namespace
 
 // <OnTheWayForm fields="varBtn_back varText_title varRewards_content varScrollViewRect varRewardItem
 //   varScrollView varRefresh varRefresh_icon">
@@ -54,8 +40,14 @@ void OnTheWayForm::OnOpen(const framework::UserData& userData) {
   page = 1;
   SetRefreshing(false);
   m_Empty->Object().SetActive(false);
+  m_PullEnded = true;
   WhileOpen(varScrollView->OnValueChanged([this](engine::Vec2 position) {
-    if (!m_Refreshing && position.y < kPullBeyond) Request(page + 1);
+    // One page a pull: the list has to come back within its ends before the next pull counts.
+    if (position.y >= 0) m_PullEnded = true;
+    if (m_PullEnded && !m_Refreshing && position.y < kPullBeyond) {
+      m_PullEnded = false;
+      Request(page + 1);
+    }
   }));
   Request(1);
 
@@ -80,21 +72,19 @@ void OnTheWayForm::Request(int pageNumber) {
 
 void OnTheWayForm::ShowRows() {
   const auto& pages = InviteManager::Instance().Model().m_OnTheWayInfosDict();
+  const std::string condition = Localize("Invite_49");
   std::size_t shown = 0;
   for (int number = 1; number <= page; ++number) {
     const auto found = pages.find(number);
     if (found == pages.end()) continue;
     for (const on_the_way_reward_item& entry : found->second) {
       if (shown == m_Rows.size()) m_Rows.emplace_back(varRewardItem->Clone(varRewards_content.Get()));
-      engine::SceneObject& row = *m_Rows[shown++];
+      OnTheWayItem& row = m_Rows[shown++];
       row.SetActive(true);
-      row.Get<engine::Text>("amount").SetText(
-          fmt::format("+{0} ", FormatCoinDisplay(entry.reward.num, true, 2)));
-      row.Get<engine::Text>("date").SetText(LocalDate(entry.date));
-      row.Get<engine::Text>("comment").SetText(Localize("Invite_49"));
+      row.SetData(entry, condition);
     }
   }
-  for (std::size_t i = shown; i < m_Rows.size(); ++i) m_Rows[i]->SetActive(false);
+  for (std::size_t i = shown; i < m_Rows.size(); ++i) m_Rows[i].SetActive(false);
   m_Empty->Object().SetActive(shown == 0);
 }
 
@@ -109,9 +99,7 @@ void OnTheWayForm::SetRefreshing(bool refreshing) {
 }
 
 void OnTheWayForm::OnClose(bool isShutdown, const framework::UserData& userData) {
-  for (auto& row : m_Rows) {
-    if (row) row->Destroy();
-  }
+  for (OnTheWayItem& row : m_Rows) row.Destroy();
   m_Rows.clear();
   UGuiForm::OnClose(isShutdown, userData);
 }

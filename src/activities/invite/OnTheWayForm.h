@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "activities/invite/OnTheWayItem.h"
 #include "engine/scene/Handle.h"
 #include "engine/task/Lifetime.h"
 #include "ui/UGuiForm.h"
@@ -48,7 +49,9 @@ class OnTheWayForm final : public ui::UGuiForm {
   int page = 1;
   int m_Capacity = 1;
   bool m_Refreshing = false;
-  std::vector<engine::Handle<engine::SceneObject>> m_Rows;
+  /// The list has been within its ends since the last page was asked for.
+  bool m_PullEnded = true;
+  std::vector<OnTheWayItem> m_Rows;
 };
 
 }  // namespace activities

@@ -4,6 +4,7 @@
 #include <exception>
 #include <utility>
 
+#include "activities/bigreward/BigRewardRequests.h"
 #include "app/utility/Tools.h"
 #include "core/Json.h"
 #include "core/Log.h"
@@ -37,14 +38,15 @@ void TaskManager::OnCreate() {
 }
 
 void TaskManager::TaskRequest(std::function<void()> callback, std::function<void()> failed) {
-  m_Requests.Run([](TaskManager* self, std::function<void()> done,
-                    std::function<void()> refused) -> engine::Task<> {
-    std::vector<std::any> args{std::string(kInfoPath), UserId()};
-    const int serialId = co_await net::WebRequestExtension::Request<TaskConfigRequest>(std::move(args), self);
-    self->taskSerialId = serialId;
-    self->webCallback = std::move(done);
-    self->webFailed = std::move(refused);
-  }(this, std::move(callback), std::move(failed)));
+  m_Requests.Run(
+      [](TaskManager* self, std::function<void()> done, std::function<void()> refused) -> engine::Task<> {
+        std::vector<std::any> args{std::string(kInfoPath), UserId()};
+        const int serialId =
+            co_await net::WebRequestExtension::Request<BigRewardConfigRequest>(std::move(args), self);
+        self->taskSerialId = serialId;
+        self->webCallback = std::move(done);
+        self->webFailed = std::move(refused);
+      }(this, std::move(callback), std::move(failed)));
 }
 
 void TaskManager::TaskSuccessRequest(std::function<void(bool accepted)> callback) {
@@ -115,6 +117,7 @@ void TaskManager::OnTaskInfo(const std::string& text) {
 
 void TaskManager::OnFailure(const net::InternalWebRequestFailureEventArgs& event) {
   if (!(event.UserData == framework::UserData(this))) return;
+  core::Log::Warning("Web request failure, error message is '{0}'.", event.ErrorMessage);
   if (event.SerialId == taskSerialId) {
     webCallback = nullptr;
     if (auto failed = std::exchange(webFailed, nullptr)) failed();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -73,6 +74,8 @@ std::vector<DrawVertex> ClipPolygon(std::vector<DrawVertex> polygon, const Rect&
 }  // namespace
 
 struct Renderer::State {
+  explicit State(World& world) : world(world) {}
+
   World& world;
   TextureCache textures;
   DrawList list;
@@ -233,31 +236,15 @@ const Bitmap& Renderer::Capture(Vec2 targetSize) {
 }
 
 void Renderer::SaveScreenshot(const std::string& path, Vec2 targetSize) {
-  const Bitmap& frame = Capture(targetSize);
-  // In the byte order that the PNG writer takes as it is, so that it makes no copy of its own.
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, frame.Width(), frame.Height(), 32, SDL_PIXELFORMAT_RGBA32);
+  // Files hold straight alpha. The frame is turned into that where it lies, and not kept afterwards: a
+  // screenshot is seldom followed by another, and a full-sized frame is megabytes.
+  Capture(targetSize);
+  Bitmap frame = std::exchange(m_State->capture, Bitmap());
+  frame.Unpremultiply();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(frame.Row(0), frame.Width(), frame.Height(), 32,
+                                                            frame.Width() * static_cast<int>(sizeof(Pixel)),
+                                                            SDL_PIXELFORMAT_ARGB8888);
   if (!surface) throw std::runtime_error(fmt::format("{0}: {1}", path, SDL_GetError()));
-  const auto rgba = [](Pixel argb) {
-    return (argb & 0xFF00FF00) | (argb >> 16 & 0xFF) | (argb & 0xFF) << 16;
-  };
-  for (int y = 0; y < frame.Height(); ++y) {
-    auto* row = reinterpret_cast<Pixel*>(static_cast<char*>(surface->pixels) + y * surface->pitch);
-    for (int x = 0; x < frame.Width(); ++x) {
-      const Pixel pixel = frame.At(x, y);
-      const Pixel alpha = pixel >> 24;
-      if (alpha == 0 || alpha == 255) {
-        row[x] = alpha == 0 ? 0 : rgba(pixel);
-        continue;
-      }
-      const auto straight = [&](int shift) {
-        return std::min<Pixel>(255, ((pixel >> shift & 0xFF) * 255 + alpha / 2) / alpha) << shift;
-      };
-      row[x] = rgba(alpha << 24 | straight(16) | straight(8) | straight(0));
-    }
-  }
-  // A screenshot is seldom followed by another: its frame is not kept.
-  m_State->capture = Bitmap();
   const int result = IMG_SavePNG(surface, path.c_str());
   SDL_FreeSurface(surface);
   if (result != 0)

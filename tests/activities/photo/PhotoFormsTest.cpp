@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "activities/photo/PhotoColoringForm.h"
@@ -292,6 +293,28 @@ TEST_F(PhotoFormsTest, TheAlbumLeafsThroughThePicturesInColourOnceFinishedAndGre
     ReleaseBack();
     StepFrames(2);
     EXPECT_FALSE(album.IsOpen());
+  }
+}
+
+TEST_F(PhotoFormsTest, EachOfTheEightCardsColoursItsOwnPicture) {
+  Open<PhotoColoringForm>(UIFormId::PhotoColoringForm);  // the first visit's hint, out of the way
+  UIExtension::CloseUIForm(*ui, *Find<PhotoColoringForm>(UIFormId::PhotoColoringForm));
+  for (const Language language : {Language::English, Language::PortugueseBrazil}) {
+    Speak(language);
+    for (int id = 1; id <= 8; ++id) {
+      SCOPED_TRACE(id);
+      Cards(id, 5, 3);
+      auto& form = Open<PhotoColoringForm>(UIFormId::PhotoColoringForm);
+      const std::string picture = "card_" + std::to_string(id);
+      EXPECT_EQ(form.Object().Get<engine::Image>("card/picture/light").GetSprite()->Name(), picture);
+      EXPECT_EQ(form.Object().Get<engine::Image>("card/picture/grey").GetSprite()->Name(), picture);
+      EXPECT_EQ(TextAt(form, "percentPill/percent"),
+                fmt::format("{0}%", 500 / Card().total_progress[id - 1]));
+      Shot(fmt::format("coloring-card-{0}-{1}", id, language == Language::English ? "en" : "pt"));
+      TapOn(form.Object().At("top/close"));
+      Step(0.3);
+      EXPECT_FALSE(form.IsOpen());
+    }
   }
 }
 
