@@ -163,9 +163,23 @@ void GameRun::ReturnHome() {
       Ok("step 0.5");
       if (Try("tap GameSettingForm/varHome")) continue;
     }
-    Ok("back");
+    CloseTopmost();
   }
   throw std::runtime_error(fmt::format("the home screen does not come back; {0} is on top", Topmost()));
+}
+
+void GameRun::CloseTopmost() {
+  const std::string top = Topmost();
+  Ok("back");
+  Ok("step 0.5");
+  if (Topmost() != top) return;
+  // Some offers take no back key: their close buttons go by one of these names.
+  for (const char* close : {"Btn_close", "btn_close", "varClose", "varClose_btn", "varCloseBtn"}) {
+    if (Try(fmt::format("tap {0}/{1}", top, close))) {
+      Ok("step 0.5");
+      return;
+    }
+  }
 }
 
 void GameRun::SetLevel(int level) {
@@ -185,7 +199,7 @@ void GameRun::WaitForBoard() {
     if (top == "GameForm" && manager && manager->gameState == game::EGameState::gaming &&
         !manager->boxItemList.empty())
       return;
-    if (top != "GameForm" && top != "GameLoadingForm" && IsPopup(top) && tries > 8) Ok("back");
+    if (top != "GameForm" && top != "GameLoadingForm" && IsPopup(top) && tries > 8) CloseTopmost();
     Ok("step 0.25");
   }
   throw std::runtime_error(fmt::format("the board does not take taps; {0} is on top", Topmost()));

@@ -63,7 +63,9 @@ class GameRun {
   bool Try(const std::string& line);
   std::string Topmost();
   bool IsOpen(const std::string& form);
-  /// Closes popups with the back key until the home screen is on top; throws when that does not happen.
+  /// Closes the topmost form with the back key, or else with its close button.
+  void CloseTopmost();
+  /// Closes popups until the home screen is on top; throws when that does not happen.
   void ReturnHome();
   /// From home to a built board that takes taps.
   void EnterLevel();
