@@ -1,6 +1,7 @@
 // A whole frame in a window without a GPU: the draw list built, drawn by the software rasterizer and shown.
 // Beside it, the bare loop that any SDL program without a GPU could run instead: the same triangles, on the
 // same atlas pages, at the same size, drawn by SDL's own software renderer, with nothing built per frame.
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -54,7 +55,7 @@ void BM_WindowFrame(benchmark::State& state) {
   }
   for (auto _ : state) window.Show(frame.engine.GetRenderer().BuildDrawList(window.PixelSize()));
   state.counters["triangles"] =
-      static_cast<double>(frame.engine.GetRenderer().BuildDrawList(window.PixelSize()).indices.size() / 3);
+      static_cast<double>(frame.engine.GetRenderer().BuildDrawList(window.PixelSize()).indices.size()) / 3;
 }
 BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -87,7 +88,7 @@ void BM_BareSdlFrame(benchmark::State& state) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     pages.push_back(texture);
   }
-  const auto byte = [](float value) { return static_cast<Uint8>(value * 255 + 0.5f); };
+  const auto byte = [](float value) { return static_cast<Uint8>(std::lround(value * 255)); };
   std::vector<SDL_Vertex> vertices;
   for (const DrawVertex& vertex : list.vertices) {
     vertices.push_back(
@@ -107,7 +108,7 @@ void BM_BareSdlFrame(benchmark::State& state) {
     }
     SDL_RenderPresent(renderer);
   }
-  state.counters["triangles"] = static_cast<double>(list.indices.size() / 3);
+  state.counters["triangles"] = static_cast<double>(list.indices.size()) / 3;
 
   for (SDL_Texture* texture : pages) SDL_DestroyTexture(texture);
   SDL_DestroyRenderer(renderer);

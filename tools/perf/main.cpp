@@ -39,6 +39,7 @@ double Milliseconds(double seconds) {
 
 std::vector<double> Work(const std::vector<FrameTime>& frames) {
   std::vector<double> work;
+  work.reserve(frames.size());
   for (const FrameTime& frame : frames) work.push_back(frame.work);
   return work;
 }
