@@ -31,6 +31,12 @@ const std::map<std::string, PathFunction, std::less<>>& SignedPaths() {
       {"invite/accept_invite", AcceptInvite},
       {"invite/on_the_way", InviteOnTheWay},
       {"guide/report_progress", GuideReportProgress},
+      {"invite/withdrawal_config", InviteWithdrawConfig},
+      {"withdrawal/create_order", WithdrawCreateOrder},
+      {"invite/withdrawal_create_order", InviteWithdrawCreateOrder},
+      {"withdrawal/query_order", WithdrawQueryOrder},
+      {"invite/withdrawal_query_order", InviteWithdrawQueryOrder},
+      {"withdrawal/lucky", LuckyWithdraw},
   };
   return paths;
 }

@@ -70,7 +70,6 @@ void CheckUserId(const ApiCall& call);
 
 ApiReply LevelInfo(ApiCall& call);
 ApiReply InviteConfig(ApiCall& call);
-ApiReply WithdrawConfig(ApiCall& call);
 
 ApiReply FeatureReport(ApiCall& call);
 ApiReply AdvertisingIdReport(ApiCall& call);
@@ -97,6 +96,20 @@ ApiReply InviteOnTheWay(ApiCall& call);
 std::optional<std::string> BindInvitation(Player& player, Player& inviter, std::int64_t now,
                                           const core::Json& economy);
 ApiReply GuideReportProgress(ApiCall& call);
+
+// Cash-out, for the gold and for the invitation balance, and the lucky offer.
+ApiReply WithdrawConfig(ApiCall& call);
+ApiReply InviteWithdrawConfig(ApiCall& call);
+ApiReply WithdrawCreateOrder(ApiCall& call);
+ApiReply InviteWithdrawCreateOrder(ApiCall& call);
+ApiReply WithdrawQueryOrder(ApiCall& call);
+ApiReply InviteWithdrawQueryOrder(ApiCall& call);
+ApiReply LuckyWithdraw(ApiCall& call);
+/// Puts the lucky offer on until the day ends, and answers the push that tells the player.
+ApiPush StartLuckyOffer(Player& player, std::int64_t now);
+/// The offer that a player's first wins earn, once: the push for the win that reaches the economy's
+/// luckyWithdraw.offerAfterWins while no offer was ever made, else none.
+std::optional<ApiPush> OfferLuckyWithdrawOnWin(Player& player, const ApiCall& call);
 
 // The mini-games.
 ApiReply WebViewConfig(ApiCall& call);

@@ -31,17 +31,25 @@ constexpr std::string_view kNumbers[] = {"newPlayer.gold",
                                          "level.idleHintSeconds",
                                          "level.firstInterstitialLevel",
                                          "withdraw.exchange_rate",
+                                         "withdraw.reviewSeconds",
+                                         "inviteWithdraw.exchange_rate",
+                                         "luckyWithdraw.payout_type",
+                                         "luckyWithdraw.offerAfterWins",
                                          "invite.activeLevels",
                                          "invite.friendsPerDay"};
-constexpr std::string_view kTexts[] = {"privacyUrl",         "interstitialPacing",
-                                       "invite.share_url",   "miniGames.minigame_url",
-                                       "withdraw.area_code", "invite.currency_symbol"};
+constexpr std::string_view kTexts[] = {
+    "privacyUrl",         "interstitialPacing",     "invite.share_url",        "miniGames.minigame_url",
+    "withdraw.area_code", "invite.currency_symbol", "inviteWithdraw.area_code"};
 constexpr std::string_view kLists[] = {"cards",
                                        "balloon.nextGold",
                                        "wheel.slots",
                                        "miniGames.minigame_config_list",
                                        "withdraw.payout_type_config",
                                        "withdraw.withdraw_config",
+                                       "inviteWithdraw.payout_type_config",
+                                       "inviteWithdraw.withdraw_config",
+                                       "luckyWithdraw.adSpaces",
+                                       "luckyWithdraw.withdraw_config",
                                        "invite.invitation_rewards",
                                        "tasks.list",
                                        "tasks.chests"};

@@ -46,6 +46,12 @@ struct Today {
   int spins = 0;
   /// Spins counted towards the wheel's chest.
   int wheelProgress = 0;
+  /// The wheel's last payment, by the spin count it was asked with and whether it was the chest: a request
+  /// sent again because its answer was lost gets the same answer, and is paid once.
+  int lastPrizeDraws = -1;
+  int lastPrizeAwards = 0;
+  int lastPrizeSlot = 0;
+  core::Decimal lastPrizeGold;
   /// Wins not yet spent on a big reward.
   int wins = 0;
   int bigRewards = 0;
@@ -167,6 +173,8 @@ struct Player {
   std::map<int, PayoutAccount> confirmedAccounts;
   std::optional<Kyc> confirmedKyc;
   LuckyOffer lucky;
+  /// Lucky offers redeemed so far: a later offer reads as a second chance.
+  int luckyRedeemed = 0;
 
   static constexpr core::FieldNames kMayBeAbsent{core::kAllFields};
 };

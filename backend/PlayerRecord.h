@@ -8,8 +8,9 @@ namespace backend {
 
 BOOST_DESCRIBE_STRUCT(Today, (),
                       (day, loggedIn, unannounced, levelsCleared, tilesMatched, propsUsed, spins,
-                       wheelProgress, wins, bigRewards, balloons, miniGameTurns, miniGameSeconds, orders,
-                       taskStars, collectedTasks, openedChests))
+                       wheelProgress, lastPrizeDraws, lastPrizeAwards, lastPrizeSlot, lastPrizeGold, wins,
+                       bigRewards, balloons, miniGameTurns, miniGameSeconds, orders, taskStars,
+                       collectedTasks, openedChests))
 BOOST_DESCRIBE_STRUCT(PayoutAccount, (), (type, account, cpf))
 BOOST_DESCRIBE_STRUCT(Kyc, (), (name, phone, email))
 BOOST_DESCRIBE_STRUCT(Order, (), (id, wallet, method, account, kyc, amount, price, createdAt, status, reason))
@@ -21,6 +22,6 @@ BOOST_DESCRIBE_STRUCT(Player, (),
                       (id, device, name, inviteCode, session, gold, level, stars, props, guidesDone, card,
                        cardProgress, nextBalloonGold, totalWins, ratingDue, rated, today, invitedBy,
                        inviteBalance, inviteEarnings, friends, orders, lastOrderId, confirmedAccounts,
-                       confirmedKyc, lucky))
+                       confirmedKyc, lucky, luckyRedeemed))
 
 }  // namespace backend

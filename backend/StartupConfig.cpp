@@ -1,5 +1,5 @@
-// What the client fetches right after login: the level settings and the invitation, mini-game and
-// withdraw configurations. Their numbers come from the economy.
+// What the client fetches right after login: the level settings and the invitation configuration. Their
+// numbers come from the economy.
 #include <string>
 
 #include "backend/Api.h"
@@ -11,16 +11,6 @@ namespace {
 int PropCount(const Player& player, int prop) {
   const auto found = player.props.find(prop);
   return found == player.props.end() ? 0 : found->second;
-}
-
-core::Json ConfirmedAccount(const Player& player, int method, bool withType) {
-  const auto found = player.confirmedAccounts.find(method);
-  if (found == player.confirmedAccounts.end()) return nullptr;
-  core::Json item = core::Json::Object();
-  if (withType) item.Set("account_type", found->second.type);
-  item.Set("account", found->second.account);
-  item.Set("cpf_id", found->second.cpf);
-  return item;
 }
 
 }  // namespace
@@ -61,36 +51,6 @@ ApiReply InviteConfig(ApiCall& call) {
     share.replace(at, 6, call.player.inviteCode);
   data.Set("share_url", share);
   return {.data = std::move(data)};
-}
-
-ApiReply WithdrawConfig(ApiCall& call) {
-  CheckUserId(call);
-  const Player& player = call.player;
-  const core::Json& withdraw = call.economy["withdraw"];
-  // The method of the latest order, else the first on offer.
-  int checked = withdraw["payout_type_config"][0].IsNumber() ? withdraw["payout_type_config"][0].AsInt() : 0;
-  if (!player.orders.empty()) checked = player.orders.back().method;
-  core::Json kyc = nullptr;
-  if (player.confirmedKyc) {
-    kyc = core::Json::Object({{"name", player.confirmedKyc->name},
-                              {"phone", player.confirmedKyc->phone},
-                              {"email", player.confirmedKyc->email}});
-  }
-  return {.data = core::Json::Object({
-              {"area_code", withdraw["area_code"]},
-              {"checked_payout_type", checked},
-              {"confirm_account", core::Json::Object({{"pagbank", ConfirmedAccount(player, kPagbank, false)},
-                                                      {"paypal", ConfirmedAccount(player, kPayPal, false)},
-                                                      {"eth", nullptr},
-                                                      {"pix", ConfirmedAccount(player, kPix, true)},
-                                                      {"kyc", std::move(kyc)}})},
-              {"exchange_rate", withdraw["exchange_rate"]},
-              {"payout_type_config", withdraw["payout_type_config"]},
-              {"withdraw_config", withdraw["withdraw_config"]},
-              {"current_get_gold", player.gold},
-              {"document_type_config", core::Json::Object()},
-              {"is_pop_ups", player.ratingDue && !player.rated ? 1 : 0},
-          })};
 }
 
 }  // namespace backend

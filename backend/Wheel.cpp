@@ -26,6 +26,20 @@ core::Json RewardReply(const core::Decimal& gold, bool chest, int slot) {
       {{"reward_gold", GoldItem(gold)}, {"is_big_rewards", chest}, {"reward_index", slot}});
 }
 
+/// The request that was paid last, sent again: its answer was lost on the way, and the client retries it.
+/// Nothing has happened on the wheel since, so its spin count and kind are the same.
+bool IsRepeat(const Today& today, int drawsUsed, int isAwards) {
+  if (drawsUsed != today.lastPrizeDraws || isAwards != today.lastPrizeAwards) return false;
+  return isAwards == 1 ? today.spins == drawsUsed : today.spins == drawsUsed + 1;
+}
+
+void RememberPrize(Today& today, int drawsUsed, int isAwards, int slot, const core::Decimal& gold) {
+  today.lastPrizeDraws = drawsUsed;
+  today.lastPrizeAwards = isAwards;
+  today.lastPrizeSlot = slot;
+  today.lastPrizeGold = gold;
+}
+
 }  // namespace
 
 ApiReply WheelConfig(ApiCall& call) {
@@ -62,24 +76,30 @@ ApiReply WheelReward(ApiCall& call) {
   const int isAwards = IntParam(call.params, "is_awards");
   if (isAwards != 0 && isAwards != 1) throw WrongParams("The request's is_awards must be 0 or 1.");
 
+  Today& today = player.today;
+  if (IsRepeat(today, drawsUsed, isAwards)) {
+    return {.data = RewardReply(today.lastPrizeGold, isAwards == 1, today.lastPrizeSlot)};
+  }
   if (isAwards == 1) {
     if (!ChestFull(player, wheel)) return {.code = kNotDue, .msg = "The chest is not full yet."};
     const core::Decimal gold = wheel["chestGold"].AsDecimal();
     player.gold += gold;
-    player.today.wheelProgress = 0;
+    today.wheelProgress = 0;
+    RememberPrize(today, drawsUsed, isAwards, 0, gold);
     return {.data = RewardReply(gold, true, 0)};
   }
   if (SpinsLeft(player, wheel) <= 0) return {.code = kNotDue, .msg = "No spins are left today."};
-  // The client counts the spins it has used; a count that is not the backend's is a spin sent twice.
-  if (drawsUsed != player.today.spins) return {.code = kNotDue, .msg = "That spin has been taken."};
+  // The client counts the spins it has used; any other count is a spin already taken.
+  if (drawsUsed != today.spins) return {.code = kNotDue, .msg = "That spin has been taken."};
   const core::Json& slots = wheel["slots"];
   std::vector<int> weights;
   for (const core::Json& slot : slots.Items()) weights.push_back(slot["weight"].AsInt());
   const int slot = call.chance ? call.chance->WheelSlot(weights) : 0;
   const core::Decimal gold = slots[static_cast<std::size_t>(slot)]["gold"].AsDecimal();
   player.gold += gold;
-  player.today.spins += 1;
-  player.today.wheelProgress = std::min(player.today.wheelProgress + 1, wheel["chestEvery"].AsInt());
+  today.spins += 1;
+  today.wheelProgress = std::min(today.wheelProgress + 1, wheel["chestEvery"].AsInt());
+  RememberPrize(today, drawsUsed, isAwards, slot, gold);
   return {.data = RewardReply(gold, false, slot)};
 }
 

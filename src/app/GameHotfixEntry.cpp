@@ -26,3 +26,7 @@ void GameHotfixEntry::Start() {
 }
 
 }  // namespace app
+
+extern "C" void GameHotfixEntry_Start() {
+  app::GameHotfixEntry::Start();
+}

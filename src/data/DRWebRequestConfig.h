@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "core/Describe.h"
+
 namespace data {
 
 struct DRWebRequestConfig {
   std::vector<std::string> JsonNames;
 };
+BOOST_DESCRIBE_STRUCT(DRWebRequestConfig, (), (JsonNames))
 
 }  // namespace data

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "core/Describe.h"
+
 namespace data {
 
 struct LanguageConfig {
@@ -11,5 +13,6 @@ struct LanguageConfig {
   std::string CountryName;
   std::string CountryIconPath;
 };
+BOOST_DESCRIBE_STRUCT(LanguageConfig, (), (LanguageID, LanguageName, CountryName, CountryIconPath))
 
 }  // namespace data

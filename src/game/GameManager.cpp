@@ -344,19 +344,18 @@ void GameManager::OnWebRequestSuccess(const net::InternalWebRequestSuccessEventA
   if (!reply || reply->code != 0 || !reply->data) {
     if (first) {
       if (ui && !ui::UIExtension::HasUIForm(*ui, kNetLoadingForm))
-        ui::UIExtension::OpenUIForm(*ui, kNetLoadingForm);
+        m_ReportWait = ui::UIExtension::OpenUIForm(*ui, kNetLoadingForm);
       first = false;
       GameSuccessUpLoadID = -1;
       SendLevelReport();
     } else if (auto* requests = framework::Framework::Find<framework::WebRequestComponent>()) {
+      // The wait would cover the restart that the retry panel offers.
+      CloseReportWait();
       requests->RetryForm().Show();
     }
     return;
   }
-  if (ui) {
-    if (ui::UGuiForm* waiting = ui::UIExtension::GetUIForm(*ui, kNetLoadingForm))
-      ui::UIExtension::CloseUIForm(*ui, *waiting);
-  }
+  CloseReportWait();
   game_reward = reply->data->reward;
   GameSuccessUpLoadID = 0;
   if (std::function<void()> callback = std::exchange(GameSuccessUpLoadCallback, {})) callback();
@@ -365,6 +364,17 @@ void GameManager::OnWebRequestSuccess(const net::InternalWebRequestSuccessEventA
 void GameManager::OnWebRequestFailure(const net::InternalWebRequestFailureEventArgs& event) {
   if (event.UserData != this) return;
   core::Log::Warning("GameManager OnWebRequestFailure {0} {1}", event.WebRequestUri, event.SerialId);
+  // The pipeline tries again and then offers a restart, which the wait must not cover.
+  if (GameSuccessUpLoadID != 0) CloseReportWait();
+}
+
+void GameManager::CloseReportWait() {
+  auto* ui = framework::Framework::Find<framework::UIComponent>();
+  if (!ui) return;
+  // By its serial id, which also stops a wait whose layout is still loading.
+  if (const std::optional<int> wait = std::exchange(m_ReportWait, std::nullopt)) ui->CloseForm(*wait);
+  if (ui::UGuiForm* waiting = ui::UIExtension::GetUIForm(*ui, kNetLoadingForm))
+    ui::UIExtension::CloseUIForm(*ui, *waiting);
 }
 
 }  // namespace game

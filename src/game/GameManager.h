@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,10 +127,14 @@ class GameManager final : public app::SceneSingleton<GameManager> {
   BoxItem* NextBox(BoxItem& previous);
   BoxItem* TileAt(Cell cell) const;
   void SendLevelReport();
+  /// Closes the wait that a level report sent again holds up.
+  void CloseReportWait();
   void OnWebRequestSuccess(const net::InternalWebRequestSuccessEventArgs& event);
   void OnWebRequestFailure(const net::InternalWebRequestFailureEventArgs& event);
 
   std::unique_ptr<GameModel> m_Model = std::make_unique<GameModel>();
+  /// The serial id of the wait that a level report sent again holds up.
+  std::optional<int> m_ReportWait;
   bool m_ItemMovingOrDispel = false;
   /// Delayed steps of one board: ended when it is rebuilt or left.
   engine::Lifetime m_BoardLife;

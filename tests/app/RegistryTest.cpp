@@ -63,6 +63,12 @@ TEST_F(RegistryTest, TheGamesServicesAreFoundOnceTheExtensionExistsAndAnewAfterI
   engine::SceneObject& second = Build(kExtension);
   StepFrames();
   EXPECT_EQ(UGFExtension::VariablePool(), &second.Get<services::VariablePoolComponent>());
+
+  // Destroy takes the registry's own component off its object and leaves the services there.
+  second.Get<UGFExtension>().Destroy();
+  StepFrames();
+  EXPECT_EQ(second.TryGet<UGFExtension>(), nullptr);
+  EXPECT_NE(second.TryGet<services::VariablePoolComponent>(), nullptr);
 }
 
 TEST_F(RegistryTest, TheRestartTakesTheObjectsThatOutliveScenesAndTheSingletonsWithIt) {

@@ -72,18 +72,28 @@ TEST_F(RewardActivitiesTest, TheWheelPaysTheSlotItDrewForEverySlotAndCountsTheCh
   ASSERT_EQ(chest["code"].AsInt(), 0) << chest;
   EXPECT_TRUE(chest["data"]["is_big_rewards"].AsBool());
   EXPECT_EQ(Gold(), before + chest["data"]["reward_gold"]["num"].AsDecimal());
-  EXPECT_EQ(Spin(8, 1)["code"].AsInt(), kNotDue) << "an empty chest";
+  EXPECT_EQ(Spin(8, 1)["data"], chest["data"]) << "a chest claim sent again is answered alike";
+  EXPECT_EQ(Gold(), before + chest["data"]["reward_gold"]["num"].AsDecimal()) << "and not paid twice";
   EXPECT_EQ(Data("wheel/get_wheel_config")["big_rewards_progress"].AsInt(), 0);
+  ASSERT_EQ(Spin(8)["code"].AsInt(), 0);
+  EXPECT_EQ(Spin(9, 1)["code"].AsInt(), kNotDue) << "a chest that holds one spin";
 }
 
-TEST_F(RewardActivitiesTest, TheWheelRefusesASpinSentTwiceAndTheSpinsOfADayThatAreUsedUp) {
+TEST_F(RewardActivitiesTest, TheWheelAnswersASpinSentAgainAlikePaysItOnceAndRefusesOlderOnes) {
   const core::Decimal start = Gold();
-  ASSERT_EQ(Spin(0)["code"].AsInt(), 0);
+  const core::Json first = Spin(0);
+  ASSERT_EQ(first["code"].AsInt(), 0);
   const core::Decimal once = Gold();
-  EXPECT_EQ(Spin(0)["code"].AsInt(), kNotDue);
-  EXPECT_EQ(Gold(), once);
   EXPECT_GT(once, start);
-  for (int used = 1; used < 10; ++used) ASSERT_EQ(Spin(used)["code"].AsInt(), 0);
+  // Its answer was lost and the client sends the same request again: the same prize, not paid twice.
+  const core::Json again = Spin(0);
+  ASSERT_EQ(again["code"].AsInt(), 0) << again;
+  EXPECT_EQ(again["data"], first["data"]);
+  EXPECT_EQ(Gold(), once);
+  ASSERT_EQ(Spin(1)["code"].AsInt(), 0);
+  EXPECT_EQ(Spin(0)["code"].AsInt(), kNotDue) << "a spin older than the last one paid";
+  EXPECT_EQ(Spin(3)["code"].AsInt(), kNotDue) << "a count ahead of the backend's";
+  for (int used = 2; used < 10; ++used) ASSERT_EQ(Spin(used)["code"].AsInt(), 0);
   EXPECT_EQ(Spin(10)["code"].AsInt(), kNotDue);
 
   clock.Advance(24 * 3600);

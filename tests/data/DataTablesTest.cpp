@@ -1,14 +1,18 @@
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include <gmock/gmock.h>
 
 #include "core/Record.h"
 #include "data/AssetUtility.h"
+#include "data/DREntity.h"
 #include "data/DRLanguage.h"
 #include "data/DRMusic.h"
 #include "data/DRQuizData.h"
@@ -80,6 +84,75 @@ TEST(DataRows, TheBytesFormHoldsTheFieldsWithoutTheComment) {
   EXPECT_FALSE(form.AllowMultiInstance);
   EXPECT_TRUE(form.PauseCoveredUIForm);
   EXPECT_THROW(form.ParseBytes(row.substr(0, 5), {}), std::runtime_error);
+}
+
+/// Writes a row of the bytes form: 7-bit encoded integers, texts behind their length, bools as one byte,
+/// floats as four bytes, little end first.
+class RowWriter {
+ public:
+  RowWriter& Int(std::uint32_t value) {
+    do {
+      const auto low = static_cast<char>(value & 0x7F);
+      value >>= 7;
+      bytes.push_back(static_cast<char>(low | (value ? 0x80 : 0)));
+    } while (value);
+    return *this;
+  }
+  RowWriter& Text(std::string_view text) {
+    Int(static_cast<std::uint32_t>(text.size()));
+    bytes.append(text);
+    return *this;
+  }
+  RowWriter& Bool(bool value) {
+    bytes.push_back(value ? 1 : 0);
+    return *this;
+  }
+  RowWriter& Float(float value) {
+    std::uint32_t word = 0;
+    std::memcpy(&word, &value, sizeof word);
+    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>((word >> (8 * i)) & 0xFF));
+    return *this;
+  }
+
+  std::string bytes;
+};
+
+TEST(DataRows, TheOtherRowsOfTheBytesFormReadTheirFieldsInTableOrder) {
+  DRSound sound;
+  ASSERT_TRUE(sound.ParseBytes(
+      RowWriter().Int(300).Text("spin").Int(64).Bool(true).Float(0.75f).Float(0.5f).Float(12.5f).bytes, {}));
+  EXPECT_EQ(sound.Id, 300);
+  EXPECT_EQ(sound.AssetName, "spin");
+  EXPECT_EQ(sound.Priority, 64);
+  EXPECT_TRUE(sound.Loop);
+  EXPECT_FLOAT_EQ(sound.Volume, 0.75f);
+  EXPECT_FLOAT_EQ(sound.SpatialBlend, 0.5f);
+  EXPECT_FLOAT_EQ(sound.MaxDistance, 12.5f);
+
+  DRUISound uiSound;
+  ASSERT_TRUE(uiSound.ParseBytes(RowWriter().Int(1).Text("click").Int(10).Float(0.8f).bytes, {}));
+  EXPECT_EQ(uiSound.AssetName, "click");
+  EXPECT_EQ(uiSound.Priority, 10);
+  EXPECT_FLOAT_EQ(uiSound.Volume, 0.8f);
+
+  DRMusic music;
+  ASSERT_TRUE(music.ParseBytes(RowWriter().Int(2).Text("home_loop").bytes, {}));
+  EXPECT_EQ(music.Id, 2);
+  EXPECT_EQ(music.AssetName, "home_loop");
+
+  DRScene scene;
+  ASSERT_TRUE(scene.ParseBytes(RowWriter().Int(1).Text("Main").Int(2).bytes, {}));
+  EXPECT_EQ(scene.AssetName, "Main");
+  EXPECT_EQ(scene.BackgroundMusicId, 2);
+
+  DREntity entity;
+  ASSERT_TRUE(entity.ParseBytes(RowWriter().Int(7).Text("Balloon").bytes, {}));
+  EXPECT_EQ(entity.Id, 7);
+  EXPECT_EQ(entity.AssetName, "Balloon");
+
+  // A row cut inside a float is refused.
+  EXPECT_THROW(uiSound.ParseBytes(RowWriter().Int(1).Text("click").Int(10).bytes + "\x01", {}),
+               std::runtime_error);
 }
 
 TEST(DataRows, AQuizRowTakesAnyJsonAndItsLastCellAsTheAnswer) {

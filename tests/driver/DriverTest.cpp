@@ -45,8 +45,8 @@ using ::testing::HasSubstr;
 
 class DriverTest : public ::testing::Test {
  protected:
-  /// Long enough for start-up to reach its first screen.
-  static constexpr const char* kStartUp = "step 3";
+  /// Start-up of this device ends on the first level's guide; nothing opens by itself after it.
+  static constexpr const char* kStartUp = "wait GuideForm 60";
 
   /// The commands are tried on the kit's demo, whose controls stay put: the first screen is closed and the
   /// demo laid beside the running game.

@@ -15,6 +15,7 @@
 #include "app/SingletonManager.h"
 #include "app/UGF.h"
 #include "app/events/GlobalNotifyCheckLuckyWithdrawEventArgs.h"
+#include "app/events/NotifyActiveEntryBtnInMainForm.h"
 #include "app/events/NotifyRefreshAcrossDays.h"
 #include "backend/LocalBackend.h"
 #include "core/Json.h"
@@ -23,6 +24,7 @@
 #include "engine/scene/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -104,6 +106,22 @@ class HomeFlowTest : public ::testing::Test {
     Ok("wait MainForm");
   }
 
+  /// The Task and Invite tabs over the home screen, looked at, and Home again.
+  void VisitTabs(const std::string& language) {
+    Ok("tap MainForm/varTask_btn");
+    Ok("wait TaskForm");
+    Ok("step 1.5");
+    Shot("home-tasks-" + language);
+    Ok("tap MainForm/varInvite_btn");
+    Ok("wait InviteForm");
+    Ok("step 1.5");
+    EXPECT_THAT(Forms(), ::testing::Not(::testing::Contains("TaskForm")));
+    Shot("home-invite-" + language);
+    Ok("tap MainForm/varHome_btn");
+    Ok("step 0.5");
+    EXPECT_EQ(Topmost(), "MainForm");
+  }
+
   ui::MainForm* Home() {
     return dynamic_cast<ui::MainForm*>(ui::UIExtension::GetUIForm(UGF::UI(), ui::UIFormId::MainForm));
   }
@@ -149,6 +167,7 @@ TEST_F(HomeFlowTest, TheHomeScreenShowsThePlayerAndFiveStarsArePraiseThatOpensTh
   Ok("step 1");
   EXPECT_EQ(Topmost(), "MainForm");
   Shot("home-en");
+  VisitTabs("en");
 
   // The settings change the language, and the home screen follows, tabs and all.
   Ok("tap MainForm/varSet");
@@ -205,6 +224,25 @@ TEST_F(HomeFlowTest, FewerStarsAreNoPraiseAndTheScreensReadInPortuguese) {
   Ok("step 1");
   EXPECT_EQ(Topmost(), "MainForm");
   Shot("home-pt");
+  VisitTabs("pt");
+}
+
+TEST_F(HomeFlowTest, ARefusedRatingCheckShowsNothingAndTheNextRefreshAsksAgain) {
+  backend->Refuse(kPraiseInfo, 5001, "Try again later.", 1);
+  FirstRunHome("us");
+  Ok("step 2");
+  EXPECT_EQ(Topmost(), "MainForm");
+  EXPECT_FALSE(data::DataUserInfoManager::Instance().User().IsReviewed);
+  EXPECT_THAT(Texts(), ::testing::Not(HasSubstr("Try again later.")));
+
+  // The colouring form closed, the home screen refreshes and asks again.
+  Ok("tap MainForm/varStar");
+  Ok("wait PhotoColoringForm");
+  Ok("step 0.5");
+  Ok("back");
+  Ok("step 2");
+  EXPECT_EQ(Topmost(), "EvaluateForm");
+  EXPECT_EQ(backend->Requests(kPraiseInfo).size(), 2u);
 }
 
 TEST_F(HomeFlowTest, AHomeScreenOpenedAfterASoftRestartStartsOnItsOwnTabAndItsTabsStillAnswer) {
@@ -253,10 +291,10 @@ TEST_F(HomeFlowTest, EveryEntryLeadsToItsActivityOrSaysThatItIsComing) {
     const char* button;
     const char* form;  ///< Empty: the feature is still to come.
   };
-  for (const Entry& entry :
-       {Entry{"varTurntable", "TurntableForm"}, Entry{"varPicture", "PhotoForm"},
-        Entry{"varStar", "PhotoColoringForm"}, Entry{"varSet", "SettingForm"}, Entry{"varH5", "WebViewForm"},
-        Entry{"varTask_btn", "TaskForm"}, Entry{"varInvite_btn", "InviteForm"}, Entry{"varWithdraw", ""}}) {
+  for (const Entry& entry : {Entry{"varTurntable", "TurntableForm"}, Entry{"varPicture", "PhotoForm"},
+                             Entry{"varStar", "PhotoColoringForm"}, Entry{"varSet", "SettingForm"},
+                             Entry{"varH5", "WebViewForm"}, Entry{"varTask_btn", "TaskForm"},
+                             Entry{"varInvite_btn", "InviteForm"}, Entry{"varWithdraw", "WithdrawForm"}}) {
     Ok(std::string("tap MainForm/") + entry.button);
     if (*entry.form) {
       Ok(std::string("wait ") + entry.form);
@@ -350,10 +388,19 @@ TEST_F(HomeFlowTest, RightAfterTheFirstLevelTheWithdrawGuideHoldsTheEntriesUntil
   const auto play = driver->Run("tap MainForm/varPlay_btn");
   ASSERT_TRUE(play);
   EXPECT_THAT((*play)["error"].AsString(), HasSubstr("covered by MainForm/GuideMask"));
+
+  // The level guide's overlay tells the home screen to turn its entries on, and off.
+  const engine::Button& playButton = Home()->Object().At("play/start").Get<engine::Button>();
+  EXPECT_FALSE(playButton.IsInteractable());
+  for (const bool active : {true, false}) {
+    framework::Events().Fire(this, NotifyActiveEntryBtnInMainForm::Create(active));
+    Ok("step 0.1");
+    EXPECT_EQ(playButton.IsInteractable(), active);
+  }
+
   Ok("tap MainForm/varWithdraw");
-  Ok("step 0.2");
-  EXPECT_TRUE(Home()->IsGuideing());  // no withdraw form yet, so the guide stays
-  EXPECT_THAT(Texts(), HasSubstr("Coming soon"));
+  Ok("wait WithdrawForm");
+  EXPECT_FALSE(Home()->IsGuideing());  // the withdraw screen takes the guide on
 }
 
 TEST_F(HomeFlowTest, TheBigRewardBarTheWheelBadgeAndTheColouringEntryFollowTheActivitiesFigures) {

@@ -1,6 +1,6 @@
 // A level as the player meets it, through the driver's taps against the real local backend: the way in,
 // the props from stock and by ad, a board solved by a player who never waits, and the level report that
-// the backend refuses once.
+// the backend refuses once or answers unreadably.
 #include <memory>
 #include <string>
 #include <vector>
@@ -205,6 +205,29 @@ TEST_F(LevelFlowTest, ARefusedLevelReportIsSentOnceMoreBehindTheWaitAndCountsOnc
   EXPECT_EQ(Manager().starNum, starsBefore + 3);
   EXPECT_EQ(backend->GetPlayer().level, 6);
   EXPECT_FALSE(::ui::UIExtension::HasUIForm(framework::Framework::Get<framework::UIComponent>(), 133));
+}
+
+// The backend counted the level, but its reply came back unreadable, and the report sent again is refused:
+// the restart that the retry panel offers is not covered by the wait.
+TEST_F(LevelFlowTest, ALevelReportRefusedAfterAnUnreadableReplyLeavesTheRestartWithinReach) {
+  EnterLevel(5);
+  Ok("solve");
+  backend->Rewrite(
+      kLevelReport, [](Json& reply) { reply.Remove("code"); }, 1);
+  backend->Refuse(kLevelReport, 3001, "Try again", 1);
+  bool continued = false;
+  Manager().GameSuccessUpLoad(
+      3, Manager().currentlevelData.CellCount(), 0, [&] { continued = true; }, true);
+  Ok("step 2");
+  EXPECT_FALSE(continued);
+  EXPECT_EQ(backend->Requests(kLevelReport).size(), 2u);
+  EXPECT_EQ(backend->GetPlayer().level, 6);  // counted once, by the first report
+  const Json buttons = Ok("buttons");
+  bool restart = false;
+  for (const Json& button : buttons["buttons"].Items()) {
+    if (button["path"].AsString().ends_with("retry/btn_refresh")) restart = button["reachable"].AsBool();
+  }
+  EXPECT_TRUE(restart) << Ok("state") << buttons;
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -21,6 +23,9 @@
 #include "app/Program.h"
 #include "app/SingletonManager.h"
 #include "app/UGF.h"
+#include "app/events/CoinFlyAfterEventArgs.h"
+#include "app/events/GlobalNotifyGoldUpdateEventArgs.h"
+#include "app/utility/TimerUtility.h"
 #include "backend/LocalBackend.h"
 #include "core/Format.h"
 #include "core/Json.h"
@@ -31,12 +36,16 @@
 #include "engine/scene/World.h"
 #include "engine/ui/DrawOrder.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
 #include "framework/Framework.h"
+#include "framework/event/EventComponent.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/ui/UIComponent.h"
+#include "tests/flows/support/FlowTest.h"
 #include "tests/support/TempDir.h"
 #include "tools/driver/Driver.h"
 #include "ui/UIExtension.h"
+#include "ui/home/MainForm.h"
 
 namespace activities {
 namespace {
@@ -182,6 +191,15 @@ TEST_P(RewardActivitiesFlowTest, TheWheelLandsOnThePrizeItCreditsForEverySlotAnd
   Ok("step 3");
   EXPECT_EQ(ClientGold(), BackendGold());
 
+  // Withdraw opens the cash-out screen over the wheel; leaving it comes back to the wheel.
+  Ok("step 4");
+  Ok("tap TurntableForm/info/Top/withdraw");
+  Ok("wait WithdrawForm");
+  Ok("step 1");
+  Ok("tap WithdrawForm/Back");
+  Ok("step 0.5");
+  EXPECT_EQ(Ok("state")["forms"][0].AsString(), "TurntableForm");
+
   // The spins of the day used up: the wheel says so and asks the backend for nothing.
   backend->EditPlayer([](backend::Player& player) { player.today.spins = 10; });
   const std::size_t sent = backend->Requests(kWheelReward).size();
@@ -195,6 +213,33 @@ TEST_P(RewardActivitiesFlowTest, TheWheelLandsOnThePrizeItCreditsForEverySlotAnd
 TEST_P(RewardActivitiesFlowTest, AWheelClosedWhileItTurnsOrBeforeTheAnswerStillCreditsThePrizeOnce) {
   Start(GetParam());
   OpenWheel();
+  // The answer to a spin is lost on its way: the request goes again, and the same prize turns and is paid.
+  const auto& info = *data::DataActivityInfoManager::Instance().m_TurntableInfo;
+  backend->ForceWheelSlot(2);
+  backend->LoseReply(kWheelReward, 1);
+  const core::Decimal beforeLost = ClientGold();
+  ASSERT_TRUE(SpinOnce());
+  EXPECT_EQ(backend->Requests(kWheelReward).size(), 2u);
+  EXPECT_EQ(SlotUnderPointer(), 2);
+  Ok("step 4");
+  EXPECT_EQ(ClientGold(), beforeLost + info.TurntableRewards[2].num);
+  EXPECT_EQ(ClientGold(), BackendGold());
+  EXPECT_EQ(backend->GetPlayer().today.spins, 1);
+
+  // The wheel closed while its ad plays: the ad was watched, so the spin is asked for and paid.
+  const std::size_t asked = backend->Requests(kWheelReward).size();
+  const core::Decimal beforeAd = ClientGold();
+  Ok(std::string("tap ") + kGo);
+  for (int i = 0; i < 40 && Wheel()->IsInquire(); ++i) Ok("step 0.05");  // the configuration, then the ad
+  Ok("step 0.3");
+  ASSERT_EQ(backend->Requests(kWheelReward).size(), asked) << "the ad has not ended yet";
+  ui::UIExtension::CloseUIForm(UI(), *Wheel());
+  Ok("step 8");
+  EXPECT_EQ(backend->Requests(kWheelReward).size(), asked + 1);
+  EXPECT_GT(ClientGold(), beforeAd);
+  EXPECT_EQ(ClientGold(), BackendGold());
+  OpenWheel();
+
   backend->ForceWheelSlot(5);
   Ok(std::string("tap ") + kGo);
   for (int i = 0; i < 250 && !(Wheel() && Wheel()->IsRounding()); ++i) Ok("step 0.1");
@@ -209,8 +254,8 @@ TEST_P(RewardActivitiesFlowTest, AWheelClosedWhileItTurnsOrBeforeTheAnswerStillC
   OpenWheel();
   backend->Hold(kWheelReward, 1);
   Ok(std::string("tap ") + kGo);
-  for (int i = 0; i < 250 && backend->Requests(kWheelReward).size() < 2; ++i) Ok("step 0.1");
-  ASSERT_EQ(backend->Requests(kWheelReward).size(), 2u);
+  for (int i = 0; i < 250 && backend->Requests(kWheelReward).size() < 5; ++i) Ok("step 0.1");
+  ASSERT_EQ(backend->Requests(kWheelReward).size(), 5u);
   Ok("step 2");  // the ad's card goes
   Ok("back");
   Ok("step 0.5");
@@ -240,15 +285,32 @@ TEST_P(RewardActivitiesFlowTest,
   Ok("wait BigRewardForm");
   Ok("step 0.9");
   Shot("big_reward");
+  // Stopped even in the narrow gap between two cells, the pointer claims the cell that it shows selected.
+  const auto* form =
+      dynamic_cast<BigRewardForm*>(ui::UIExtension::GetUIForm(UI(), ui::UIFormId::BigRewardForm));
+  ASSERT_NE(form, nullptr);
+  // The tap is taken in the frame after the next one, before that frame moves the pointer again.
+  const auto inGapAfterOneFrame = [form] {
+    const LoopMovingParams& sweep = form->Sweep();
+    const float t = sweep.t + sweep.speedX / 60.0f;
+    if (t >= 1) return false;
+    const float x = sweep.startX + (sweep.endX - sweep.startX) * BigRewardForm::SmoothStep(t);
+    return BigRewardForm::CellAt(sweep.levelMoveArr, x) == 0;
+  };
+  for (int frame = 0; frame < 1200 && !inGapAfterOneFrame(); ++frame) Ok("step 0.0167");
+  ASSERT_TRUE(inGapAfterOneFrame());
+  const int shown = form->SelectedCell();
+  ASSERT_GE(shown, 0);
   const core::Decimal before = ClientGold();
   Ok(std::string("tap ") + kReceive);
+  EXPECT_EQ(BigRewardForm::CellAt(form->Sweep().levelMoveArr, form->Sweep().curPointPosX), 0)
+      << "the pointer stopped between cells";
   Ok("step 8");
   EXPECT_EQ(ui::UIExtension::GetUIForm(UI(), ui::UIFormId::BigRewardForm), nullptr);
   const auto claims = backend->Requests("game/roulette_report");
   ASSERT_EQ(claims.size(), 1u);
   const int multiple = claims[0].Params()["multiple"].AsInt();
-  EXPECT_GE(multiple, 1);
-  EXPECT_LE(multiple, 5);
+  EXPECT_EQ(multiple, shown + 1);
   EXPECT_EQ(ClientGold(), before + core::Decimal(100 * multiple));
   EXPECT_EQ(ClientGold(), BackendGold());
 
@@ -305,15 +367,8 @@ TEST_P(RewardActivitiesFlowTest, TheBalloonDriftsInPaysWhatItShowsAndNothingOnce
   Shot("balloon");
   const core::Decimal shown = data::DataActivityInfoManager::Instance().m_BalloonInfo->BalloonReward.num;
   const core::Decimal before = ClientGold();
-  Json buttons = Ok("buttons")["buttons"];
-  std::string tap;
-  for (const Json& button : buttons.Items()) {
-    if (button["path"].AsString().find("Balloon/art") == std::string::npos) continue;
-    const Json& rect = button["rect"];
-    tap = fmt::format("tap {0} {1}", rect[0].AsDouble() + rect[2].AsDouble() / 2,
-                      rect[1].AsDouble() + rect[3].AsDouble() / 2);
-  }
-  ASSERT_FALSE(tap.empty()) << buttons.Dump();
+  std::string tap = tests::TapOnButton(Ok("buttons"), "Balloon/art");
+  ASSERT_FALSE(tap.empty());
   Ok(tap);
   Ok("step 8");
   EXPECT_EQ(ClientGold(), before + shown);
@@ -330,20 +385,187 @@ TEST_P(RewardActivitiesFlowTest, TheBalloonDriftsInPaysWhatItShowsAndNothingOnce
   ASSERT_NE(balloon, nullptr);
   Ok("step 14");
   const core::Decimal refusedBefore = ClientGold();
-  buttons = Ok("buttons")["buttons"];
-  tap.clear();
-  for (const Json& button : buttons.Items()) {
-    if (button["path"].AsString().find("Balloon/art") == std::string::npos) continue;
-    const Json& rect = button["rect"];
-    tap = fmt::format("tap {0} {1}", rect[0].AsDouble() + rect[2].AsDouble() / 2,
-                      rect[1].AsDouble() + rect[3].AsDouble() / 2);
-  }
+  tap = tests::TapOnButton(Ok("buttons"), "Balloon/art");
   ASSERT_FALSE(tap.empty());
   Ok(tap);
   Ok("step 8");
   EXPECT_EQ(ClientGold(), refusedBefore);
   EXPECT_EQ(ClientGold(), BackendGold());
   EXPECT_EQ(manager.Current(), nullptr);
+}
+
+TEST_P(RewardActivitiesFlowTest, ADayThatEndsBringsTheWheelsSpinsAndTheBigRewardsChancesBack) {
+  backend->SetSecondsLeftToday(90);
+  Start(GetParam());
+  Ok("wait MainForm");
+  ui::UGuiForm* home = ui::UIExtension::GetUIForm(UI(), ui::UIFormId::MainForm);
+  ASSERT_NE(home, nullptr);
+  engine::SceneObject& badge = home->Object().At("left/wheel/badge");
+  engine::SceneObject& reward = home->Object().At("left/reward");
+
+  // The day's spins and big rewards used up: the wheel refuses, the badge goes, the big reward says so.
+  backend->EditPlayer([](backend::Player& player) {
+    player.today.spins = 10;
+    player.today.bigRewards = 3;
+    player.today.wins = 1;
+  });
+  OpenWheel();
+  const std::size_t sent = backend->Requests(kWheelReward).size();
+  Ok(std::string("tap ") + kGo);
+  Ok("step 1");
+  EXPECT_EQ(backend->Requests(kWheelReward).size(), sent);
+  const std::string exhausted = GetParam() == "us" ? "No tries left" : "Acabaram";
+  EXPECT_THAT(Texts(), ::testing::HasSubstr(exhausted));
+  Ok(std::string("tap ") + kHome);
+  Ok("step 4");
+  EXPECT_FALSE(badge.IsActiveSelf());
+  // The figures that the end of a level asks for: no chances left, so the big reward leaves the screen.
+  auto* main = dynamic_cast<ui::MainForm*>(home);
+  BigRewardManager::Instance().BigPackInfoRequest([main] { main->RefreshBigRewardBar(); });
+  Ok("step 1");
+  EXPECT_FALSE(reward.IsActiveSelf());
+
+  // Midnight passes on both sides; the game rolls its day over by its own count.
+  backend->AdvanceTime(100);
+  for (int i = 0; i < 120 && !badge.IsActiveSelf(); ++i) Ok("step 1");
+  ASSERT_TRUE(badge.IsActiveSelf());
+  EXPECT_THAT(Texts(), ::testing::HasSubstr(GetParam() == "us" ? "A new day" : "Um novo dia"));
+  Shot("home_new_day");
+  EXPECT_EQ(badge.At("num").Get<engine::Text>().GetText(), "10");
+  ASSERT_TRUE(reward.IsActiveSelf());
+  EXPECT_EQ(reward.At("bar/label").Get<engine::Text>().GetText(), "0/2");
+  Ok("step 4");
+
+  // The new day's first spin, by taps.
+  OpenWheel();
+  const core::Decimal before = ClientGold();
+  ASSERT_TRUE(SpinOnce());
+  Ok("step 4");
+  EXPECT_GT(ClientGold(), before);
+  EXPECT_EQ(ClientGold(), BackendGold());
+  EXPECT_EQ(backend->GetPlayer().today.spins, 1);
+}
+
+TEST_P(RewardActivitiesFlowTest, TheWheelRedrawsItsChestBarCountsALabelUpAndKeepsOneUnstartedTimerWhileOpen) {
+  Start(GetParam());
+  OpenWheel();
+  engine::World& world = engine::Engine::Current().GetWorld();
+  ASSERT_NE(Wheel()->LastTimer(), nullptr);
+  EXPECT_FALSE(Wheel()->LastTimer()->IsRunning());
+  EXPECT_EQ(&Wheel()->LastTimer()->Object(), world.FindByName(TurntableForm::kLastTimerName));
+
+  // The chest bar alone follows the figures held now; asking again brings the backend's back.
+  auto& info = *data::DataActivityInfoManager::Instance().m_TurntableInfo;
+  const std::string fromBackend =
+      fmt::format("{0}/{1}", info.BigRewadCurrentProgress, info.BigRewardFrequencyCount);
+  const engine::Text& count =
+      Wheel()->Object().At("info/otherUI/btn_big_reward/text_silder_progress_num").Get<engine::Text>();
+  EXPECT_EQ(count.GetText(), fromBackend);
+  info.BigRewadCurrentProgress = info.BigRewardFrequencyCount - 1;
+  Wheel()->RefreshForm();
+  EXPECT_EQ(count.GetText(),
+            fmt::format("{0}/{1}", info.BigRewardFrequencyCount - 1, info.BigRewardFrequencyCount));
+  const std::size_t asked = backend->Requests("wheel/get_wheel_config").size();
+  Wheel()->OnLastTimerCompleted();
+  Ok("step 1");
+  EXPECT_EQ(backend->Requests("wheel/get_wheel_config").size(), asked + 1);
+  EXPECT_EQ(count.GetText(), fromBackend);
+
+  // The first answer of a new day empties the open wheel's chest bar, whatever it counted.
+  backend->EditPlayer([](backend::Player& player) {
+    player.today.wheelProgress = 2;
+    player.today.unannounced = true;
+  });
+  Wheel()->OnLastTimerCompleted();
+  Ok("step 1");
+  EXPECT_EQ(info.BigRewadCurrentProgress, 2);
+  EXPECT_EQ(count.GetText(), fmt::format("0/{0}", info.BigRewardFrequencyCount));
+  EXPECT_THAT(Texts(), ::testing::HasSubstr(GetParam() == "us" ? "A new day" : "Um novo dia"));
+  EXPECT_FALSE(Wheel()->IsInquire());
+
+  // The counter steps once a frame and shows the end exactly before it runs its action.
+  engine::Text& gold = Wheel()->Object().At("info/Top/gold/gold_num").Get<engine::Text>();
+  int done = 0;
+  Wheel()->WhileOpen().Run(
+      TurntableForm::CountUp(gold, core::Decimal(0), core::Decimal(1000), [&done] { ++done; }));
+  Ok("step 0.0167");
+  EXPECT_EQ(done, 0);
+  EXPECT_NE(gold.GetText(), core::ToText(core::Decimal(1000), "N0"));
+  Ok("step 1");
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(gold.GetText(), core::ToText(core::Decimal(1000), "N0"));
+
+  // The wheel is worth a dot while spins are left or the chest can be claimed.
+  const int spins = info.WheelFrequency;
+  const int chest = info.IsTenBigReward;
+  for (const auto& [left, claimable, red] :
+       {std::tuple(3, 0, true), std::tuple(0, 1, true), std::tuple(0, 0, false), std::tuple(0, 2, false)}) {
+    info.WheelFrequency = left;
+    info.IsTenBigReward = claimable;
+    EXPECT_EQ(TurntableFormManager::Instance().CheckIsRed(), red) << left << " " << claimable;
+  }
+  info.WheelFrequency = spins;
+  info.IsTenBigReward = chest;
+
+  // Closed, the wheel takes its timer away; opened again, it makes one afresh.
+  Ok(std::string("tap ") + kHome);
+  Ok("step 1");
+  EXPECT_EQ(world.FindByName(TurntableForm::kLastTimerName), nullptr);
+  OpenWheel();
+  ASSERT_NE(Wheel()->LastTimer(), nullptr);
+  EXPECT_EQ(&Wheel()->LastTimer()->Object(), world.FindByName(TurntableForm::kLastTimerName));
+}
+
+TEST_P(RewardActivitiesFlowTest, LandedCoinsForTheBalloonOrTheBigRewardBringTheGoldLabelsUpToDate) {
+  Start(GetParam());
+  Ok("wait MainForm");
+  std::vector<framework::UserData> goldSenders;
+  const engine::Subscription heard = framework::Events().Subscribe<app::GlobalNotifyGoldUpdateEventArgs>(
+      [&goldSenders](const app::GlobalNotifyGoldUpdateEventArgs& event) {
+        goldSenders.push_back(event.userData);
+      });
+
+  BalloonManager& manager = BalloonManager::Instance();
+  BalloonActivity* balloon = nullptr;
+  for (int i = 0; i < 40 && !balloon; ++i) {
+    Ok("step 1");
+    balloon = manager.Current();
+  }
+  ASSERT_NE(balloon, nullptr);
+  goldSenders.clear();
+  framework::Events().Fire(this, app::CoinFlyAfterEventArgs::Create(&manager));
+  Ok("step 0.1");
+  EXPECT_TRUE(goldSenders.empty()) << "coins for someone else";
+  framework::Events().Fire(this, app::CoinFlyAfterEventArgs::Create(balloon));
+  Ok("step 0.1");
+  ASSERT_EQ(goldSenders.size(), 1u);
+  EXPECT_TRUE(goldSenders[0] == balloon);
+
+  // Coins would fly to the top bar, found once.
+  engine::SceneObject& top = engine::Engine::Current().GetWorld().Create("top");
+  top.GetTransform().SetWorldPosition({120, 1700});
+  EXPECT_EQ(manager.FlyTargetPosition(), engine::Vec2(120, 1700));
+  top.GetTransform().SetWorldPosition({0, 0});
+  EXPECT_EQ(manager.FlyTargetPosition(), engine::Vec2(120, 1700));
+  top.Destroy();
+
+  backend->EditPlayer([](backend::Player& player) { player.today.wins = 2; });
+  BigRewardManager::Instance().BigPackInfoRequest({});
+  Ok("step 1");
+  Ok("tap MainForm/varReward");
+  Ok("wait BigRewardForm");
+  auto* form = dynamic_cast<BigRewardForm*>(ui::UIExtension::GetUIForm(UI(), ui::UIFormId::BigRewardForm));
+  ASSERT_NE(form, nullptr);
+  const engine::Text& label = form->Object().At("info/btn_receive_ads/text_btn_name").Get<engine::Text>();
+  const std::string plain = label.GetText();
+  form->SetReceiveLabelWeighted();
+  EXPECT_EQ(label.GetText(), "<font-weight='500'>" + plain + "</font-weight>");
+  EXPECT_EQ(label.PlainText(), plain);
+  goldSenders.clear();
+  form->OnCoinFlyAfter(*app::CoinFlyAfterEventArgs::Create());
+  Ok("step 0.1");
+  ASSERT_EQ(goldSenders.size(), 1u);
+  EXPECT_TRUE(goldSenders[0] == form);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RewardActivitiesFlowTest, ::testing::Values("us", "br"));

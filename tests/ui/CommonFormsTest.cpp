@@ -5,14 +5,17 @@
 #include "data/AssetUtility.h"
 #include "data/DataTableExtension.h"
 #include "engine/input/InputEvent.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "framework/base/BaseComponent.h"
 #include "framework/data_table/DataTableComponent.h"
 #include "framework/reference/ReferencePool.h"
 #include "framework/ui/UIComponent.h"
 #include "tests/app/support/GameSceneTest.h"
 #include "ui/CommonButton.h"
 #include "ui/ConfirmSelectForm.h"
+#include "ui/DialogForm.h"
 #include "ui/NetLoadingForm.h"
 #include "ui/TipsPopupForm.h"
 #include "ui/UIExtension.h"
@@ -196,6 +199,62 @@ TEST_F(CommonFormsTest, AButtonDimsUnderTheMouseAndWhilePressed) {
   Pointer(engine::PointerPhase::Move, {0, 800});
   Step(0.4);
   EXPECT_FLOAT_EQ(feedback.Alpha(), 1);
+
+  // A button switched off while pressed comes back whole.
+  Pointer(engine::PointerPhase::Move, centre);
+  Pointer(engine::PointerPhase::Down, centre);
+  StepFrames();
+  button.SetActive(false);
+  EXPECT_FLOAT_EQ(feedback.Alpha(), 1);
+}
+
+TEST_F(CommonFormsTest, TheDialogShowsItsModeRunsTheTappedActionAndResumesTheGame) {
+  std::vector<std::string> ran;
+  app::boot::DialogParams params;
+  params.Mode = 3;
+  params.Title = "New version";
+  params.Message = "A new version of the game is ready.";
+  params.PauseGame = true;
+  params.ConfirmText = "Update now";
+  params.UserData = "from the test";
+  params.OnClickOther = [&ran](const framework::UserData& userData) {
+    ran.push_back("other " + *userData.As<std::string>());
+  };
+  ASSERT_TRUE(UIExtension::OpenDialog(*uiComponent, params));
+  Step(0.4);
+  auto* dialog = Find<DialogForm>(UIFormId::DialogForm);
+  ASSERT_NE(dialog, nullptr);
+  auto& base = framework::Framework::Get<framework::BaseComponent>();
+  EXPECT_TRUE(base.IsGamePaused());
+  for (const char* mode : {"panel/mode_1", "panel/mode_2", "panel/mode_3"}) {
+    EXPECT_EQ(dialog->Object().At(mode).IsActiveSelf(), std::string(mode) == "panel/mode_3") << mode;
+  }
+  auto label = [&](const char* path) { return dialog->Object().Get<engine::Text>(path).GetText(); };
+  EXPECT_EQ(label("panel/ribbon/title"), "New version");
+  EXPECT_EQ(label("panel/mode_3/confirm/label"), "Update now");
+  EXPECT_EQ(label("panel/mode_3/cancel/label"), "Cancel");  // empty texts show the defaults
+  EXPECT_EQ(label("panel/mode_3/other/label"), "Later");
+
+  TapOn(dialog->Object().At("panel/mode_3/other"));
+  EXPECT_THAT(ran, ::testing::ElementsAre("other from the test"));
+  EXPECT_FALSE(dialog->IsOpen());
+  EXPECT_FALSE(base.IsGamePaused());
+
+  // Without parameters there is nothing to ask: the form does not stay.
+  UIExtension::OpenDialog(*uiComponent, {});
+  Step(0.4);
+  EXPECT_FALSE(dialog->IsOpen());
+
+  // The back key is the cancel button, once.
+  params.Mode = 1;
+  params.OnClickCancel = [&ran](const framework::UserData&) { ran.emplace_back("cancel"); };
+  UIExtension::OpenDialog(*uiComponent, params);
+  Step(0.4);
+  EXPECT_TRUE(dialog->Object().At("panel/mode_1").IsActiveSelf());
+  ReleaseBack();
+  StepFrames();
+  EXPECT_THAT(ran, ::testing::ElementsAre("other from the test", "cancel"));
+  EXPECT_FALSE(dialog->IsOpen());
 }
 
 TEST_F(CommonFormsTest, TheSharedFormsInBothLanguages) {
@@ -229,6 +288,19 @@ TEST_F(CommonFormsTest, TheSharedFormsInBothLanguages) {
     auto& confirm = dynamic_cast<ConfirmSelectForm&>(*uiComponent->LoadedForms().front());
     Shot("confirm_select" + suffix);
     UIExtension::CloseUIForm(*uiComponent, confirm);
+
+    app::boot::DialogParams dialog;
+    dialog.Mode = 1;
+    dialog.Title = english ? "New version" : "Nova versão";
+    dialog.Message = english
+                         ? "A new version of Goldlink is ready. Update now to keep playing."
+                         : "Uma nova versão do Goldlink está pronta. Atualize agora para continuar jogando.";
+    UIExtension::OpenDialog(*uiComponent, dialog);
+    Step(0.5);
+    auto* shown = Find<DialogForm>(UIFormId::DialogForm);
+    EXPECT_FALSE(shown->Object().Get<engine::Text>("panel/message").Overflows());
+    Shot("dialog" + suffix);
+    UIExtension::CloseUIForm(*uiComponent, *shown);
   }
 }
 

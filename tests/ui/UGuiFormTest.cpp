@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/support/PngFile.h"
 #include "tests/ui/support/UIFormTest.h"
@@ -27,6 +28,9 @@ std::vector<std::string> closed;
 /// Binds its first field as its title, and closes on the back key while it is on top.
 class ProbeForm final : public UGuiForm {
  public:
+  using UGuiForm::CachedCanvasGroup;
+  using UGuiForm::FadeOut;
+
   engine::Text* title = nullptr;
 
  protected:
@@ -232,15 +236,41 @@ TEST_F(UGuiFormTest, AnImageShowsALoadedSpriteAndKeepsItsOwnWhenTheLoadFails) {
   EXPECT_EQ(image.GetSprite(), shown);
   EXPECT_EQ(called, 1);
   EXPECT_THAT(logged, Contains(HasSubstr("LoadTextureFaile errorMessgae : ")));
+
+  // The form for a sprite only loads and calls back; the caller's sprite stays as it was.
+  std::shared_ptr<const engine::Sprite> mine;
+  UIExtension::SetImageBySpriteUrl(image.Life(), mine, "Assets/Game/UI/UISprites/Flags/br.png",
+                                   [&] { ++called; });
+  StepFrames();
+  EXPECT_EQ(called, 2);
+  EXPECT_EQ(mine, nullptr);
 }
 
-TEST_F(UGuiFormTest, AFadeMovesLinearlyInGameTimeAndEndsOnItsTarget) {
+TEST_F(UGuiFormTest, AFadeAndABarMoveLinearlyInGameTimeAndEndOnTheirTargets) {
   auto& fade = world.Create("fade").Add<engine::CanvasGroup>();
   fade.StartRoutine(UIExtension::FadeToAlpha(fade, 0.2f, 1));
   Step(0.5);
   EXPECT_NEAR(fade.Alpha(), 0.6f, 0.02f);
   Step(0.6);
   EXPECT_FLOAT_EQ(fade.Alpha(), 0.2f);
+
+  auto& bar = world.Create("bar").Add<engine::Slider>();
+  bar.StartRoutine(UIExtension::SmoothValue(bar, 0.8f, 2));
+  Step(1);
+  EXPECT_NEAR(bar.Value(), 0.4f, 0.02f);
+  Step(1.1);
+  EXPECT_FLOAT_EQ(bar.Value(), 0.8f);
+}
+
+TEST_F(UGuiFormTest, TheFadeOutEndsByClosingTheForm) {
+  auto& form = dynamic_cast<ProbeForm&>(Open(100));
+  form.StartRoutine(form.FadeOut(0.5f));
+  Step(0.25);
+  EXPECT_NEAR(form.CachedCanvasGroup().Alpha(), 0.5f, 0.05f);
+  EXPECT_TRUE(form.IsOpen());
+  Step(0.3);
+  EXPECT_FALSE(form.IsOpen());
+  EXPECT_THAT(closed, ElementsAre("Screen"));
 }
 
 TEST(FormatCoinDisplay, ShortensByThousandsAndCutsToTwoPlaces) {

@@ -5,9 +5,18 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
+
+namespace backend {
+class LocalBackend;
+}
+namespace core {
+class Json;
+class Random;
+}  // namespace core
 
 namespace monkey {
 
@@ -37,6 +46,16 @@ struct RunOptions {
   std::string dataDir;
   /// Steps with no way out before the run counts the screen as a dead end.
   int patienceSeconds = 40;
+  /// Where the backend keeps its database; empty keeps the players in memory.
+  std::string backendDataDir;
+
+  /// A harness's own faults, laid on the backend before every action.
+  std::function<void(backend::LocalBackend&, core::Random&)> beforeAction;
+  /// A harness's own check after every action, of the driver's state; a problem's text, or empty.
+  std::function<std::string(const core::Json& state, backend::LocalBackend&)> afterAction;
+  /// Starts the game afresh before the balances are compared, for faults that may leave the client behind
+  /// the backend until its next login.
+  bool newStartToCompare = false;
 };
 
 struct RunResult {

@@ -166,13 +166,17 @@ void BigRewardForm::OnReceive() {
   services::AdMediationComponent::Instance().ShowMainRewardAD(
       [form = engine::Handle<BigRewardForm>(*this), level](bool success,
                                                            const std::optional<platform::AdInfo>& info) {
-        if (!form || !form->IsOpen()) return;
+        const bool open = form && form->IsOpen();
         if (!success) {
-          form->isClick = false;
-          form->m_Params.isLoopMoving = true;
+          if (open) {
+            form->isClick = false;
+            form->m_Params.isLoopMoving = true;
+          }
           return;
         }
-        form->isPlayAds = true;
+        // The ad was watched: the claim is sent even if the form closed meanwhile, and its manager credits
+        // what the backend grants.
+        if (open) form->isPlayAds = true;
         BigRewardManager::Instance().BigPackRewardRequest(level);
         if (info)
           services::ReportComponent::Find().CreateADSReport(services::ReportEventType::BigReward, *info);

@@ -9,6 +9,7 @@
 #include "app/events/LanguageChangeCompleteEventArgs.h"
 #include "app/events/NotifyRefreshAcrossDays.h"
 #include "app/utility/Tools.h"
+#include "cashout/WithdrawManager.h"
 #include "core/Format.h"
 #include "core/Log.h"
 #include "data/DataActivityInfoManager.h"
@@ -88,13 +89,14 @@ void TurntableForm::OnOpen(const framework::UserData& userData) {
   OnClickWhileOpen(*btn_big_reward, [this] { OnClickChest(); });
   OnClickWhileOpen(*set, [this] { ui::UIExtension::OpenUIForm(UI(), ui::UIFormId::SettingForm, this); });
   OnClickWhileOpen(*home, [this] { Close(false); });
-  OnClickWhileOpen(*withdraw, [] { ui::UIExtension::OpenUIForm(UI(), ui::UIFormId::WithdrawForm); });
+  OnClickWhileOpen(*withdraw, [this] { OnClickWithdraw(); });
 
   canClick = false;
   m_IsInquire = false;
   m_IsRounding = false;
   m_OnClickCallBack = nullptr;
   SetDefaultView();
+  CreateLastTimer();
 
   engine::KillTweensOf(*m_Panel, /*complete=*/true);
   m_Panel->GetTransform().SetLocalScale(kPopStartScale);
@@ -121,12 +123,17 @@ void TurntableForm::OnClose(bool isShutdown, const framework::UserData& userData
   engine::KillTweensOf(*RewardItemParent);
   RewardItemParent->GetTransform().SetLocalRotation(kRestAngle);
   if (auto* manager = TurntableFormManager::GetInstance()) manager->SetFormLogic(nullptr);
+  DestroyLastTimer();
   UGuiForm::OnClose(isShutdown, userData);
 }
 
 void TurntableForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
   UGuiForm::OnUpdate(elapseSeconds, realElapseSeconds);
   if (ui::UIExtension::IsBackReleasedFor(*this)) Close(true);
+}
+
+void TurntableForm::OnClickWithdraw() {
+  cashout::WithdrawManager::Instance().OpenWithdrawForm(cashout::WithdrawType::Normal, nullptr);
 }
 
 void TurntableForm::SetTexts() {
@@ -201,10 +208,12 @@ void TurntableForm::SpinCheck() {
                                                     const std::optional<platform::AdInfo>& info) {
         core::Log::Warning("TurntableForm ShowMainRewardADCallBack success : {0}, info : {1}", success,
                            info ? core::ToText(info->revenue) : std::string());
-        if (!success || !form || !form->IsOpen()) return;
+        if (!success) return;
         if (info)
           services::ReportComponent::Find().CreateADSReport(services::ReportEventType::TURNTABLE, *info);
-        form->m_IsInquire = true;
+        // The ad was watched: the spin is asked for even if the wheel closed meanwhile, and its manager
+        // credits a prize that finds no open wheel.
+        if (form && form->IsOpen()) form->m_IsInquire = true;
         TurntableFormManager::Instance().RequestTurntableReward(false);
       });
 }

@@ -44,8 +44,10 @@ class BuiltinDataComponent final : public framework::FrameworkComponent {
   void DestroyDialog();
   NativeDialogForm* Dialog() const { return m_NativeDialogForm.Get(); }
 
+  /// Makes the boot retry panel on first use, lets it fill its parent and shows it with the label and action.
   void OpenRetryForm(const std::string& buttonText, std::function<void()> onRetry);
   void DestroyRetryForm();
+  RetryForm* RetryPanel() const { return m_RetryForm.Get(); }
 
  private:
   void Load(engine::Properties& properties) override;

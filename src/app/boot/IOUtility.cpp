@@ -1,9 +1,8 @@
 #include "app/boot/IOUtility.h"
 
-#include <fstream>
-#include <stdexcept>
+#include <string>
 
-#include "core/Format.h"
+#include "core/File.h"
 
 namespace app::boot {
 
@@ -14,10 +13,8 @@ void IOUtility::CreateDirectoryIfNotExists(const std::filesystem::path& director
 void IOUtility::SaveFileSafe(const std::filesystem::path& directory, std::string_view fileName,
                              std::string_view text) {
   CreateDirectoryIfNotExists(directory);
-  const std::filesystem::path path = directory / fileName;
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(text.data(), static_cast<std::streamsize>(text.size()));
-  if (!out) throw std::runtime_error(core::Format("Can not write file '{0}'.", path.string()));
+  // A file cut short by a crash would be worse than the old one, so the new text replaces it whole.
+  core::WriteFileAtomically((directory / fileName).string(), text);
 }
 
 }  // namespace app::boot

@@ -20,6 +20,8 @@ class LoginForm final : public engine::Component {
  public:
   static constexpr std::string_view kAndroidIdKey = Constant::Setting::DEV_AND_ID;
   static constexpr std::string_view kAdvertisingIdKey = Constant::Setting::DEV_GAID;
+  static constexpr float kPopSeconds = 0.3f;
+  static constexpr float kPopStartScale = 0.8f;
 
   void SetOnLogin(std::function<void(const std::string& clientId)> onLogin) {
     m_OnLogin = std::move(onLogin);
@@ -31,6 +33,7 @@ class LoginForm final : public engine::Component {
 
  private:
   void OnLoginButtonClick();
+  void PopIn();
 
   engine::Handle<engine::InputField> m_AndroidIdInput;
   engine::Handle<engine::InputField> m_AdvertisingIdInput;

@@ -25,18 +25,39 @@
 
 namespace app::boot {
 
-std::string ProcedureVersionCheck::PlatformName() {
+ProcedureVersionCheck::RuntimePlatform ProcedureVersionCheck::CurrentPlatform() {
 #if defined(__ANDROID__)
-  return "Android";
+  return RuntimePlatform::Android;
 #elif defined(__linux__)
-  return "Linux";
+  return RuntimePlatform::LinuxDesktop;
 #elif defined(_WIN32)
-  return "Windows";
+  return RuntimePlatform::WindowsDesktop;
 #elif defined(__APPLE__)
-  return "MacOS";
+  return RuntimePlatform::MacDesktop;
 #else
-  throw std::runtime_error(core::Format("Platform '{0}' is not supported.", "unknown"));
+  return RuntimePlatform::Other;
 #endif
+}
+
+std::string ProcedureVersionCheck::PlatformName(RuntimePlatform platform) {
+  switch (platform) {
+    case RuntimePlatform::Android: return "Android";
+    case RuntimePlatform::WindowsDesktop:
+    case RuntimePlatform::WindowsEditor: return "Windows";
+    case RuntimePlatform::MacDesktop:
+    case RuntimePlatform::MacEditor: return "MacOS";
+    case RuntimePlatform::LinuxDesktop:
+    case RuntimePlatform::LinuxEditor: return "Linux";
+    case RuntimePlatform::IPhone: return "IOS";
+    case RuntimePlatform::WebPlayer: return "WebGL";
+    case RuntimePlatform::StoreAppX86:
+    case RuntimePlatform::StoreAppX64:
+    case RuntimePlatform::StoreAppArm: return "WSA";
+    case RuntimePlatform::Other: break;
+  }
+  const std::string name =
+      platform == RuntimePlatform::Other ? std::string("Other") : std::to_string(static_cast<int>(platform));
+  throw std::runtime_error(core::Format("Platform '{0}' is not supported.", name));
 }
 
 void ProcedureVersionCheck::OnEnter(framework::StateMachine& /*owner*/) {

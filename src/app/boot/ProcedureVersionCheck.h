@@ -14,8 +14,29 @@ class ProcedureVersionCheck final : public framework::Procedure {
   /// Transport failures that are tried again before the retry form shows.
   static constexpr int kRetryCount = 3;
 
-  /// "Linux", "Windows", "MacOS", ... for the backend's system_os. Throws for a platform it does not know.
-  static std::string PlatformName();
+  /// The kinds of build the backend tells apart by its system_os.
+  enum class RuntimePlatform {
+    Android,
+    WindowsDesktop,
+    WindowsEditor,
+    MacDesktop,
+    MacEditor,
+    LinuxDesktop,
+    LinuxEditor,
+    IPhone,
+    WebPlayer,
+    StoreAppX86,
+    StoreAppX64,
+    StoreAppArm,
+    Other,
+  };
+
+  /// The platform this build runs on.
+  static RuntimePlatform CurrentPlatform();
+  /// "Android", "Windows", "MacOS", "Linux", "IOS", "WebGL" or "WSA". Throws "Platform '{0}' is not
+  /// supported." for any other.
+  static std::string PlatformName(RuntimePlatform platform);
+  static std::string PlatformName() { return PlatformName(CurrentPlatform()); }
 
  protected:
   void OnEnter(framework::StateMachine& owner) override;

@@ -1,11 +1,11 @@
 #include "app/boot/RetryForm.h"
 
 #include "engine/scene/SceneObject.h"
-#include "engine/tween/Tweening.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/Framework.h"
 #include "framework/localization/LocalizationComponent.h"
+#include "framework/web_request/WebRequestRetryForm.h"
 
 namespace app::boot {
 
@@ -17,6 +17,10 @@ void RetryForm::Init(const std::string& buttonText, std::function<void()> onRetr
   Object()
       .Get<engine::Text>("text_content")
       .SetText(framework::Framework::Get<framework::LocalizationComponent>().GetString("Common_Content_tip"));
+  if (!m_PoppedIn && Object().IsActiveInHierarchy()) {
+    m_PoppedIn = true;
+    framework::WebRequestRetryForm::PopIn(Object());
+  }
 }
 
 void RetryForm::OnDestroy() {

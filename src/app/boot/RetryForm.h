@@ -12,17 +12,15 @@ namespace app::boot {
 
 class RetryForm final : public engine::Component {
  public:
-  static constexpr float kPopSeconds = 0.3f;
-  static constexpr float kPopStartScale = 0.85f;
-
-  /// Labels the button, binds it to `onRetry` and shows the localized "Common_Content_tip".
+  /// Labels the button, binds it to `onRetry` and shows the localized "Common_Content_tip". A shown panel
+  /// pops in the first time.
   void Init(const std::string& buttonText, std::function<void()> onRetry);
 
  protected:
   void OnDestroy() override;
 
  private:
-  void PopIn();
+  bool m_PoppedIn = false;
 };
 
 }  // namespace app::boot

@@ -1,6 +1,8 @@
 // The device login. Its reply fills the player data; a refusal stops start-up with the backend's message.
 #pragma once
 
+#include <string>
+
 #include "framework/procedure/Procedure.h"
 
 namespace net {
@@ -19,6 +21,10 @@ class ProcedureLogin final : public framework::Procedure {
 
   /// Sends the device login again; nothing calls it, since the pipeline retries by itself.
   void CheckLoginRequest() { RequestLogin(); }
+
+  /// A new device id each call: 32 lowercase hexadecimal digits of secure chance, stored nowhere. The login
+  /// sends the stored one of WebUtility::RandomGenerateDeviceID instead.
+  static std::string GenerateDeviceId();
 
  protected:
   void OnEnter(framework::StateMachine& owner) override;

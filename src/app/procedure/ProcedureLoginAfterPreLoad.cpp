@@ -12,6 +12,7 @@
 #include "app/procedure/GameBaseConfigRequest.h"
 #include "app/procedure/ProcedureChangeScene.h"
 #include "app/procedure/StartupDeadEnd.h"
+#include "cashout/LuckyWithdrawController.h"
 #include "cashout/WithdrawManager.h"
 #include "core/Log.h"
 #include "core/Record.h"
@@ -61,6 +62,8 @@ void ProcedureLoginAfterPreLoad::OnEnter(framework::StateMachine& /*owner*/) {
   webViewController.RequestWebviewConfig(
       Completion(webView, [&webViewController] { return webViewController.RefusalMessage(); }));
 
+  cashout::LuckyWithdrawController::Instance().RequestLuckyWithdrawData(
+      cashout::LuckyWithdrawController::kPlainCheck);
   data::DataLevelInfoManager::Instance().Init();
   data::ItemConfigManager::Instance().Init();
   game::GuideConfigInfo::Instance().Init();

@@ -12,6 +12,8 @@ namespace {
 constexpr char32_t kObjectReplacement = 0xFFFC;
 /// Longer runs between '<' and '>' are never a tag.
 constexpr std::size_t kLongestTag = 64;
+/// Larger sizes are no tags: a line of them would not fit in a float's range once laid out.
+constexpr float kLargestSize = 4096;
 /// Text escaped by EscapeRichText, and its escapes.
 constexpr std::pair<std::string_view, char> kEscapes[] = {{"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}};
 
@@ -67,9 +69,11 @@ class StyleStack {
       const bool relative = value.back() == '%';
       if (relative) value.remove_suffix(1);
       if (value.size() > 2 && value.substr(value.size() - 2) == "px") value.remove_suffix(2);
-      const auto size = ParseNumber(value);
-      if (!size || *size < 0) return false;
-      m_Sizes.push_back(relative ? m_Base.size * *size / 100 : *size);
+      const auto number = ParseNumber(value);
+      if (!number || *number < 0) return false;
+      const float size = relative ? m_Base.size * (*number / 100) : *number;
+      if (!(size <= kLargestSize)) return false;
+      m_Sizes.push_back(size);
       return true;
     }
     if (name == "color") {

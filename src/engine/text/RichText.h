@@ -1,6 +1,7 @@
 // Reads the tags of rich text: <b>, <font-weight=500> (bold from 500 up), <size=50>, <size=80%>,
 // <color=#RRGGBB> and <sprite=0>. Values may be quoted either way and tags may stay open; "&lt;", "&gt;" and
-// "&amp;" stand for '<', '>' and '&'. Anything else, broken tags too, is shown as it stands.
+// "&amp;" stand for '<', '>' and '&'. Anything else, broken tags and sizes above 4096 too, is shown as it
+// stands.
 #pragma once
 
 #include <optional>

@@ -32,16 +32,15 @@ void WebRequestRetryForm::Show() {
   }
   const bool wasShown = Object().IsActiveSelf();
   SetActive(true);
-  if (!wasShown) PopIn();
+  if (!wasShown) PopIn(Object());
 }
 
-// The dim fades in and the rest grows about the centre, on real time: the game may be paused meanwhile.
-void WebRequestRetryForm::PopIn() {
-  if (auto* group = Object().TryGet<engine::CanvasGroup>()) {
+void WebRequestRetryForm::PopIn(engine::SceneObject& card) {
+  if (auto* group = card.TryGet<engine::CanvasGroup>()) {
     group->SetAlpha(0);
     engine::FadeTo(*group, 1, kFadeSeconds).SetRealTime();
   }
-  for (const auto& child : Object().Children()) {
+  for (const auto& child : card.Children()) {
     if (child->Name() == "dim") continue;
     engine::KillTweensOf(*child, /*complete=*/true);
     engine::Transform& transform = child->GetTransform();

@@ -4,6 +4,10 @@
 
 #include "engine/scene/Component.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace framework {
 
 class WebRequestRetryForm final : public engine::Component {
@@ -12,9 +16,11 @@ class WebRequestRetryForm final : public engine::Component {
   void Show();
   bool IsShown() const { return m_Shown; }
 
- private:
-  void PopIn();
+  /// How a retry card comes in, this one and any other of the same kind: its dim fades in and the rest
+  /// grows about the centre, on real time, since the game may be paused meanwhile.
+  static void PopIn(engine::SceneObject& card);
 
+ private:
   bool m_Shown = false;
 };
 

@@ -16,9 +16,11 @@
 #include "activities/wheel/TurntableFormManager.h"
 #include "app/events/GlobalNotifyGoldUpdateEventArgs.h"
 #include "app/events/LanguageChangeCompleteEventArgs.h"
+#include "app/events/NotifyActiveEntryBtnInMainForm.h"
 #include "app/events/NotifyActivityBtnInitEventArgs.h"
 #include "app/events/NotifyRefreshAcrossDays.h"
 #include "app/utility/Tools.h"
+#include "cashout/WithdrawManager.h"
 #include "core/Culture.h"
 #include "core/Format.h"
 #include "core/Log.h"
@@ -127,6 +129,9 @@ void MainForm::OnOpen(const framework::UserData& userData) {
   Listen<app::LanguageChangeCompleteEventArgs>([this](const auto&) { RefreshMainUI(std::nullopt, false); });
   Listen<app::NotifyRefreshAcrossDays>([this](const auto&) { OnAcrossDays(); });
   Listen<activities::RefershTurntableInfoEventArgs>([this](const auto&) { RefreshTurntableRed(); });
+  Listen<app::NotifyActiveEntryBtnInMainForm>([this](const app::NotifyActiveEntryBtnInMainForm& event) {
+    if (const bool* active = event.userData.As<bool>()) SetEntryButtonsInteractable(*active);
+  });
   Listen<net::InternalWebRequestSuccessEventArgs>(
       [this](const net::InternalWebRequestSuccessEventArgs& event) { OnEvaluateReply(event); });
 
@@ -135,7 +140,6 @@ void MainForm::OnOpen(const framework::UserData& userData) {
   OnClickWhileOpen(*varReward, [] { activities::BigRewardManager::Instance().ShowBigRewardForm(true); });
   OnClickWhileOpen(*varTurntable,
                    [] { activities::TurntableFormManager::Instance().CheckOpenTurntableForm(); });
-  Listen<activities::RefershTurntableInfoEventArgs>([this](const auto&) { RefreshTurntableRed(); });
   OnClickWhileOpen(*varH5, [] { activities::WebViewController::Instance().OpenWebViewForm(); });
   OnClickWhileOpen(*varPicture, [this] { OpenOrSayComing(static_cast<int>(UIFormId::PhotoForm)); });
   OnClickWhileOpen(*varStar, [this] { OpenOrSayComing(static_cast<int>(UIFormId::PhotoColoringForm)); });
@@ -352,10 +356,9 @@ void MainForm::CloseInviteForm() {
 }
 
 void MainForm::OnWithdraw() {
-  // Cash-out opens its screen through WithdrawManager::OpenWithdrawForm(WithdrawType::Normal, completion),
-  // whose completion, run once the screen is open, is EndWithdrawGuide. Until cash-out lands the button
-  // says it is coming, and the guide stays up.
-  SayComing();
+  // The guide ends once the withdraw screen has opened; while the level screen is open nothing opens.
+  cashout::WithdrawManager::Instance().OpenWithdrawForm(cashout::WithdrawType::Normal,
+                                                        WhileOpen().Bind([this] { EndWithdrawGuide(); }));
 }
 
 void MainForm::OnSettings() {
@@ -422,7 +425,7 @@ engine::Task<> MainForm::RequestEvaluate() {
 void MainForm::OnEvaluateReply(const net::InternalWebRequestSuccessEventArgs& event) {
   if (event.UserData != this || event.SerialId != IsEvaluateRequestID) return;
   try {
-    const auto reply = core::FromJsonText<net::WebResponse<IsEvaluateInfoData>>(event.GetWebResponseBytes());
+    const auto reply = core::FromJsonText<IsEvaluateInfo>(event.GetWebResponseBytes());
     if (reply.code != 0 || !reply.data) return;
     Player().SetReviewed(reply.data->is_pop_ups);
     if (Player().IsReviewed) UIExtension::OpenUIForm(Forms(), UIFormId::EvaluateForm);

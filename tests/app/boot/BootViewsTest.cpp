@@ -1,6 +1,7 @@
 // The boot layer's loading view and dialog in a launcher scene of their own.
 #include <gmock/gmock.h>
 
+#include "app/boot/BuiltinDataComponent.h"
 #include "app/boot/DialogParams.h"
 #include "app/boot/LoadingForm.h"
 #include "app/boot/LoginForm.h"
@@ -10,6 +11,7 @@
 #include "app/boot/UIInitForm.h"
 #include "app/boot/UpdateResourceForm.h"
 #include "core/Version.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
@@ -35,6 +37,8 @@ constexpr const char* kLauncher = R"(
     <UIComponent stretch="0" groups="Default:1">
       <Node name="UI Form Instances" stretch="0"><Use piece="UIInitForm"/></Node>
     </UIComponent>
+    <Add type="BuiltinDataComponent" dialog="DialogTemplate" retryForm="RetryTemplate"
+         formInstances="UIComponent/UI Form Instances"/>
     <Use piece="NativeDialogForm" name="DialogTemplate"/>
     <Use piece="BootRetryForm" name="RetryTemplate"/>
     <Use piece="UpdateResourceForm" name="UpdateTemplate"/>
@@ -297,6 +301,9 @@ TEST_F(BootViewsTest, TheBootPanelsTakeTheirTextsAndTheirTaps) {
   int retries = 0;
   retry.Get<RetryForm>().Init(Localized("Common_Button_Refresh"), [&] { ++retries; });
   StepFrames();
+  EXPECT_LT(retry.At("panel").GetTransform().LocalScale().x, 1.0f);  // it pops in
+  Step(0.4);
+  EXPECT_FLOAT_EQ(retry.At("panel").GetTransform().LocalScale().x, 1.0f);
   EXPECT_EQ(retry.Get<engine::Text>("text_content").GetText(), Localized("Common_Content_tip"));
   EXPECT_FALSE(retry.Get<engine::Text>("text_content").Overflows());
   Shot("boot_retry_pt");
@@ -311,6 +318,65 @@ TEST_F(BootViewsTest, TheBootPanelsTakeTheirTextsAndTheirTaps) {
   EXPECT_EQ(update.Get<engine::Text>("pill/text").GetText(), "3.2 MB / 8 MB");
 }
 
+TEST_F(BootViewsTest, TheBootPanelsInBothLanguages) {
+  for (const Language language : {Language::English, Language::PortugueseBrazil}) {
+    UseLanguage(language);
+    const std::string suffix = language == Language::English ? "_en" : "_pt";
+    // The boot layer's own way: one panel, made on first use and shown again by every call.
+    auto& builtin = framework::Framework::Get<BuiltinDataComponent>();
+    int retries = 0;
+    builtin.OpenRetryForm(Localized("Common_Button_Refresh"), [] {});
+    RetryForm* panel = builtin.RetryPanel();
+    ASSERT_NE(panel, nullptr);
+    builtin.OpenRetryForm(Localized("Common_Button_Refresh"), [&] { ++retries; });
+    EXPECT_EQ(builtin.RetryPanel(), panel);
+    Step(0.4);
+    engine::SceneObject& retry = panel->Object();
+    EXPECT_TRUE(
+        retry.IsInside(*UIExtension::InstanceRoot(framework::Framework::Get<framework::UIComponent>())));
+    EXPECT_FALSE(retry.Get<engine::Text>("btn_refresh/Text").Overflows());
+    Shot("boot_retry" + suffix);
+    TapOn(retry.At("btn_refresh"));
+    EXPECT_EQ(retries, 1);  // the second action replaced the first
+    const engine::Handle<RetryForm> shown(panel);
+    builtin.DestroyRetryForm();
+    StepFrames();
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(builtin.RetryPanel(), nullptr);
+
+    engine::SceneObject& update = Place("UpdateTemplate");
+    update.SetActive(true);
+    update.Get<UpdateResourceForm>().SetProgress(
+        0.4f, framework::Framework::Get<framework::LocalizationComponent>().GetString(
+                  "UpdateResource.TipsLite", "3.20 MB", "8.00 MB"));
+    StepFrames();
+    EXPECT_FALSE(update.Get<engine::Text>("pill/text").Overflows());
+    Shot("boot_update" + suffix);
+    update.Destroy();
+
+    LoginForm& login = Holder().OpenLoginForm([](const std::string&) {});
+    StepFrames();
+    EXPECT_EQ(login.Object().Get<engine::Text>("panel/ribbon/title").GetText(), Localized("DevLogin.Title"));
+    EXPECT_EQ(login.Object().Get<engine::Text>("panel/login/label").GetText(), Localized("DevLogin.Button"));
+    Shot("boot_login" + suffix);
+    Holder().DestroyLoginForm();
+    StepFrames();
+  }
+}
+
+TEST_F(BootViewsTest, TheBootLayersFadeAndBarMoveLinearlyToTheirTargetsInGameTime) {
+  auto& fade = world.Create("fade").Add<engine::CanvasGroup>();
+  auto& bar = world.Create("bar").Add<engine::Slider>();
+  fade.StartRoutine(UIExtension::FadeToAlpha(fade, 0.2f, 1));
+  bar.StartRoutine(UIExtension::SmoothValue(bar, 1, 0.5f));
+  framework::Framework::Get<framework::BaseComponent>().SetGameSpeed(0.5f);
+  Step(1);  // half a second of game time
+  EXPECT_NEAR(fade.Alpha(), 0.6f, 0.02f);
+  EXPECT_FLOAT_EQ(bar.Value(), 1);
+  Step(1.1);
+  EXPECT_FLOAT_EQ(fade.Alpha(), 0.2f);
+}
+
 TEST_F(BootViewsTest, TheDeveloperLoginRemembersBothIdsAndHandsOnTheClientId) {
   auto& settings = framework::Framework::Get<framework::SettingComponent>();
   settings.SetString(LoginForm::kAndroidIdKey, "android-1");
@@ -318,6 +384,8 @@ TEST_F(BootViewsTest, TheDeveloperLoginRemembersBothIdsAndHandsOnTheClientId) {
   LoginForm& login = Holder().OpenLoginForm([&](const std::string& id) { clientId = id; });
   StepFrames();
   engine::SceneObject& panel = login.Object().At("panel");
+  EXPECT_LT(panel.GetTransform().LocalScale().x, 1.0f);  // it pops in
+  Step(0.4);
   EXPECT_EQ(panel.Get<engine::InputField>("android_id").Value(), "android-1");
   panel.Get<engine::InputField>("advertising_id").SetValue("gaid-2");
   panel.Get<engine::InputField>("client_id").SetValue("client-3");

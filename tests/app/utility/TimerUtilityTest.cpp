@@ -111,6 +111,20 @@ TEST_F(TimerUtilityTest, ARepeatingCountUpStartsAgainAfterEachEnd) {
   EXPECT_LT(reports.back(), 0.2);
 }
 
+TEST_F(TimerUtilityTest, ARestartOrANewTargetCountsFromNow) {
+  TimerUtility& timer = CountDown(10, /*destroyWhenDone=*/false);
+  Step(4);
+  timer.reStartTimer();
+  Step(9.9);
+  EXPECT_EQ(completions, 0);
+  EXPECT_NEAR(timer.GetTimeNow(), 0.1, 0.02);
+  timer.changeTargetTime(3);
+  Step(2.9);
+  EXPECT_EQ(completions, 0);
+  Step(0.2);
+  EXPECT_EQ(completions, 1);
+}
+
 TEST(TimerUtilityFormatTest, WritesTheClockTextOfSeconds) {
   const std::vector<std::pair<double, std::string>> cases = {
       {3725, "01:02:05"},  {65, "01:05"},   {7, "00:07"},    {0, "00:00"},

@@ -3,6 +3,7 @@
 #include "core/File.h"
 #include "engine/layout/Properties.h"
 #include "tests/engine/support/EngineTest.h"
+#include "tests/support/Mutants.h"
 
 namespace engine {
 namespace {
@@ -89,6 +90,31 @@ TEST_F(LayoutFileTest, ABrokenLayoutNamesItsLineAndLeavesNothingBehind) {
     }
     EXPECT_TRUE(world.Roots().empty());
   }
+}
+
+// Damaged layouts: each builds, or is refused with an AssetError and leaves no object behind.
+TEST_F(LayoutFileTest, ADamagedLayoutBuildsOrIsRefusedWithAnAssetError) {
+  constexpr const char* kLayout = R"(<Node id="root" size="100,50">
+  <Repeat count="3" from="1">
+    <Use piece="Card" name="card${i}" title="No. ${i}" pos="${(i - 1) * 50},${cos(180)}">
+      <Label name="inner" style="B" weight="${i * 10}" about="root"/>
+    </Use>
+  </Repeat>
+  <Label name="plain" words="a &amp; b" weight="-3" scale="0.5" active="true"/>
+</Node>)";
+  int refused = 0;
+  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    for (const tests::Mutant& mutant : tests::Mutants(kLayout, seed, 120, {"<Node>", "</Node>"})) {
+      try {
+        Build(mutant.text);
+        world.Clear();
+      } catch (const AssetError&) {
+        ++refused;
+        EXPECT_TRUE(world.Roots().empty()) << mutant.what;
+      }
+    }
+  }
+  EXPECT_GT(refused, 100);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include <fmt/core.h>
@@ -18,6 +19,18 @@
 #include "tools/driver/Driver.h"
 
 namespace tests {
+
+/// The tap at the middle of the first button of a "buttons" answer whose path holds `part`, for a target that
+/// moves (the balloon); empty when no such button shows.
+inline std::string TapOnButton(const core::Json& buttons, std::string_view part) {
+  for (const core::Json& button : buttons["buttons"].Items()) {
+    if (button["path"].AsString().find(part) == std::string::npos) continue;
+    const core::Json& rect = button["rect"];
+    return fmt::format("tap {0} {1}", rect[0].AsDouble() + rect[2].AsDouble() / 2,
+                       rect[1].AsDouble() + rect[3].AsDouble() / 2);
+  }
+  return {};
+}
 
 class FlowTest : public ::testing::Test {
  protected:

@@ -21,6 +21,7 @@
 #include "framework/resource/ResourceUpdater.h"
 #include "tests/framework/support/FrameworkTest.h"
 #include "tests/framework/support/TestHttpServer.h"
+#include "tests/support/Mutants.h"
 
 namespace framework {
 namespace {
@@ -287,6 +288,47 @@ TEST_F(ResourceUpdaterTest, AListThatIsDamagedOrNamesAPlaceOutsideIsRefusedAndTh
   EXPECT_FALSE(std::filesystem::exists(dataDir / "outside.txt"));
 }
 
+// A list that arrives whole, as its fingerprint says, but whose text is damaged: refused, and the stored
+// list stays as it was.
+TEST_F(ResourceUpdaterTest, ADamagedListThatArrivesWholeIsRefusedAndTheStoredOneStays) {
+  Prepare({.version = 1, .packs = {publisher.Pack("UI", "", {{"Assets/Game/UI/title.txt", "first"}})}});
+  const auto storedText = [this] {
+    const std::optional<VersionList> list = Store().ReadVersionList();
+    return list ? list->ToText() : std::string();
+  };
+  const std::string stored = storedText();
+  ASSERT_NE(stored, "");
+  const VersionList next{
+      .version = 2,
+      .packs = {
+          publisher.Pack("UI", "en-us", {{"Assets/Game/UI/title.txt", "second"}, {"Assets/Game/a", "b"}}),
+          publisher.Pack("Sounds", "", {{"Assets/Game/Sounds/click.txt", "clack"}})}};
+  int refused = 0;
+  for (const tests::Mutant& mutant : tests::Mutants(next.ToText(), 3, 84, {"[", "]"})) {
+    bool parses = true;
+    try {
+      (void)VersionList::Parse(mutant.text);
+    } catch (const std::exception&) {
+      parses = false;
+    }
+    if (parses) continue;
+    ++refused;
+    std::string failure;
+    bool done = false;
+    Updater().UpdateVersionList(
+        owner, publisher.ListText(mutant.text), [&] { done = true; },
+        [&](const std::string&, const std::string& error) {
+          failure = error;
+          done = true;
+        });
+    ASSERT_TRUE(PumpUntil(done)) << mutant.what;
+    EXPECT_NE(failure, "") << mutant.what;
+    EXPECT_FALSE(Updater().NeedsVersionList(1)) << mutant.what;
+    EXPECT_EQ(storedText(), stored) << mutant.what;
+  }
+  EXPECT_GT(refused, 40);
+}
+
 TEST(VersionListTest, RefusesNamesThatCouldLeadOutsideOrMeanAnotherFile) {
   const auto listWith = [](const std::string& name, const std::string& variant, const std::string& path) {
     return fmt::format(R"({{"version":1,"packs":[{{"name":"{0}","variant":"{1}","group":"Base",)"
@@ -302,7 +344,7 @@ TEST(VersionListTest, RefusesNamesThatCouldLeadOutsideOrMeanAnotherFile) {
   }
   for (const std::string& name : std::vector<std::string>{"", "..", "a/b", "a.b", std::string(65, 'a')}) {
     EXPECT_ANY_THROW(VersionList::Parse(listWith(name, "", "a"))) << name;
-    EXPECT_ANY_THROW(VersionList::Parse(listWith("UI", name == "" ? "x y" : name, "a"))) << name;
+    EXPECT_ANY_THROW(VersionList::Parse(listWith("UI", name.empty() ? "x y" : name, "a"))) << name;
   }
 }
 
