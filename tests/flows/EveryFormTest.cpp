@@ -33,6 +33,7 @@
 #include "framework/reference/ReferencePool.h"
 #include "framework/ui/UIComponent.h"
 #include "game/guide/GuideConfigInfo.h"
+#include "net/ParamArray.h"
 #include "tests/support/TempDir.h"
 #include "tools/driver/Driver.h"
 #include "ui/UGuiForm.h"
@@ -151,6 +152,10 @@ framework::UserData FixtureFor(ui::UIFormId id) {
     case ui::UIFormId::GuideForm:
       return *game::GuideConfigInfo::Instance().GetGuideConfig(game::GuideConfigInfo::kFirstLevelStep);
     case ui::UIFormId::GameSuccessForm: return 3;
+    case ui::UIFormId::WithdrawConfirmForm:
+      // A PIX order paid to a CPF: the method, the account's type and the account.
+      return net::ParamArray::Acquire(
+          {std::string("33^_60^_12345678909"), std::string("33^_60^_12345678909")});
     case ui::UIFormId::DialogForm: {
       const auto& words = framework::Framework::Get<framework::LocalizationComponent>();
       app::boot::DialogParams params;
