@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Decimal.h"
 #include "core/Describe.h"
 #include "data/RewardItem.h"
 #include "net/RequestPublicData.h"
@@ -157,7 +158,8 @@ struct WithdrawInfoData {
   /// The offered methods, in display order.
   std::vector<int> payout_type_config;
   std::vector<WithdrawTypeConfig> withdraw_config;
-  int current_get_gold = 0;
+  /// The balance as the backend counts it, which may pass any integer's range; not read.
+  core::Decimal current_get_gold;
   std::map<std::string, int> document_type_config;
   /// 1 allows the rating prompt.
   int is_pop_ups = 0;

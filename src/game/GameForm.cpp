@@ -290,7 +290,11 @@ void GameForm::SetMap(bool isAuto) {
   engine::DelayedCall(m_BoardLife, kSetUpSeconds, [this, isAuto] {
     if (auto* sound = framework::Framework::Find<framework::SoundComponent>())
       data::SoundExtension::PlayMusic(*sound, kLevelMusic);
-    if (!FirstGuideDone() || isAuto) {
+    // A board entered through the clouds of Play waits for them to part, also while the tutorial is still
+    // pending; the tutorial's own first board, which nothing covers, is revealed at once.
+    const bool cloudsWait = ui::UIExtension::HasUIForm(framework::Framework::Get<framework::UIComponent>(),
+                                                       ui::UIFormId::GameLoadingForm);
+    if (isAuto || (!FirstGuideDone() && !cloudsWait)) {
       Manager().StartReveal();
     } else {
       framework::Events().Fire(app::GameLoadSuccessEventArgs::EventId(),

@@ -130,6 +130,10 @@ TEST(WithdrawRulesTest, AConfigurationWithoutARateOrWithoutTiersCannotBeUsed) {
   // As read from a reply: the fields that are not read may be missing, the rest may not.
   EXPECT_NO_THROW(core::FromJsonText<WithdrawInfoData>(
       R"({"checked_payout_type":33,"exchange_rate":1,"payout_type_config":[33],"withdraw_config":[]})"));
+  // A balance past any integer's range leaves the configuration readable.
+  EXPECT_NO_THROW(core::FromJsonText<WithdrawInfoData>(
+      R"({"checked_payout_type":33,"exchange_rate":1,"payout_type_config":[33],"withdraw_config":[],)"
+      R"("current_get_gold":98765432109876543210})"));
   EXPECT_THROW(
       core::FromJsonText<WithdrawInfoData>(R"({"checked_payout_type":33,"payout_type_config":[33]})"),
       core::JsonError);

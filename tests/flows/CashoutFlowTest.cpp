@@ -243,9 +243,9 @@ TEST_F(CashoutFlowTest, EachMethodSendsTheExactOrderThatThePlayerTypedAndTheReco
        R"("amount":{"id":10001,"num":10,"type":1}})"},
       // PagBank: the KYC panel still holds what was typed for PIX, and sends it again.
       {34,
-       {"CPF", "ana@example.com", "CPF", "12345678909"},
+       {"PagBank e-mail", "ana@example.com", "CPF", "12345678909"},
        R"({"user_id":@,"payout_type":34,"name":"Ana Souza","phone":"11987654321","email":"ana@example.com",)"
-       R"("account_type":60,"account":"ana@example.com","cpf_id":"12345678909","is_lucky":0,)"
+       R"("account_type":62,"account":"ana@example.com","cpf_id":"12345678909","is_lucky":0,)"
        R"("amount":{"id":10001,"num":10,"type":1}})"},
   };
   int gold = 300000;

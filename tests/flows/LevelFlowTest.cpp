@@ -230,5 +230,29 @@ TEST_F(LevelFlowTest, ALevelReportRefusedAfterAnUnreadableReplyLeavesTheRestartW
   EXPECT_TRUE(restart) << Ok("state") << buttons;
 }
 
+// A level entered from Play while the tutorial's guide is still pending (its report was lost, say): the
+// clouds of the entry must still give way to the board, and the guide takes the player on from there.
+TEST_F(LevelFlowTest, ALevelEnteredFromPlayWhileTheTutorialIsPendingLosesItsClouds) {
+  EnterLevel(3);
+  backend->EditPlayer([](backend::Player& player) {
+    player.level = 5;
+    player.rated = true;
+    player.guidesDone = {backend::kFirstLevelGuide, backend::kWithdrawGuide};
+  });
+  Start();
+  Ok("wait MainForm");
+  Ok("step 1");
+  User().SetGuideState(data::UserInfos::kFirstLevelGuide, 0);
+
+  Ok("tap MainForm/varPlay_btn");
+  Ok("wait GameLoadingForm");
+  auto& forms = framework::Framework::Get<framework::UIComponent>();
+  for (int i = 0; i < 60 && ::ui::UIExtension::HasUIForm(forms, ::ui::UIFormId::GameLoadingForm); ++i)
+    Ok("step 0.25");
+  EXPECT_FALSE(::ui::UIExtension::HasUIForm(forms, ::ui::UIFormId::GameLoadingForm))
+      << "the clouds still cover the level";
+  Ok("wait GuideForm 10");
+}
+
 }  // namespace
 }  // namespace game

@@ -138,6 +138,15 @@ class RewardActivitiesFlowTest : public ::testing::TestWithParam<std::string> {
     }
     return turned;
   }
+  /// Steps until a balloon drifts in; null when none came within 40 seconds.
+  BalloonActivity* WaitForBalloon() {
+    BalloonActivity* balloon = nullptr;
+    for (int i = 0; i < 40 && !balloon; ++i) {
+      Ok("step 1");
+      balloon = BalloonManager::Instance().Current();
+    }
+    return balloon;
+  }
   /// The slot whose place on the wheel is under the pointer at the top.
   int SlotUnderPointer() {
     engine::SceneObject& parent = Wheel()->Object().At("info/otherUI/RewardItemParent");
@@ -339,11 +348,7 @@ TEST_P(RewardActivitiesFlowTest, TheBalloonDriftsInPaysWhatItShowsAndNothingOnce
   Start(GetParam());
   Ok("wait MainForm");
   BalloonManager& manager = BalloonManager::Instance();
-  BalloonActivity* balloon = nullptr;
-  for (int i = 0; i < 40 && !balloon; ++i) {
-    Ok("step 1");
-    balloon = manager.Current();
-  }
+  BalloonActivity* balloon = WaitForBalloon();
   ASSERT_NE(balloon, nullptr);
   const float startY = balloon->ScreenPoint().y;
   Ok("step 14");
@@ -377,11 +382,7 @@ TEST_P(RewardActivitiesFlowTest, TheBalloonDriftsInPaysWhatItShowsAndNothingOnce
 
   // The day's balloons used up on the backend meanwhile: the next one is refused and pays nothing.
   backend->EditPlayer([](backend::Player& player) { player.today.balloons = 10; });
-  balloon = nullptr;
-  for (int i = 0; i < 40 && !balloon; ++i) {
-    Ok("step 1");
-    balloon = manager.Current();
-  }
+  balloon = WaitForBalloon();
   ASSERT_NE(balloon, nullptr);
   Ok("step 14");
   const core::Decimal refusedBefore = ClientGold();
@@ -526,11 +527,7 @@ TEST_P(RewardActivitiesFlowTest, LandedCoinsForTheBalloonOrTheBigRewardBringTheG
       });
 
   BalloonManager& manager = BalloonManager::Instance();
-  BalloonActivity* balloon = nullptr;
-  for (int i = 0; i < 40 && !balloon; ++i) {
-    Ok("step 1");
-    balloon = manager.Current();
-  }
+  BalloonActivity* balloon = WaitForBalloon();
   ASSERT_NE(balloon, nullptr);
   goldSenders.clear();
   framework::Events().Fire(this, app::CoinFlyAfterEventArgs::Create(&manager));

@@ -170,9 +170,9 @@ TEST_F(WithdrawServiceTest, EachMethodSendsExactlyTheOrderThatItsPanelWroteAndTh
        R"("account":"ana@example.com","cpf_id":"ana@example.com","is_lucky":0,)"
        R"("amount":{"id":10001,"num":10,"type":1}})",
        100000},
-      {{34, 2, kKyc, 60, "ana@example.com", "12345678909"},
+      {{34, 2, kKyc, 62, "ana@example.com", "12345678909"},
        R"({"user_id":@,"payout_type":34,"name":"Ana Souza","phone":"11987654321","email":"ana@example.com",)"
-       R"("account_type":60,"account":"ana@example.com","cpf_id":"12345678909","is_lucky":0,)"
+       R"("account_type":62,"account":"ana@example.com","cpf_id":"12345678909","is_lucky":0,)"
        R"("amount":{"id":10001,"num":10,"type":1}})",
        0},
   };
@@ -326,11 +326,14 @@ TEST_F(WithdrawServiceTest, TheInvitationBalanceIsCashedOutThroughItsOwnPathsAnd
   bool opened = false;
   Manager().OpenWithdrawForm(WithdrawType::Invite, [&opened] { opened = true; });
   EXPECT_TRUE(opened);
+  // The screen asks for its configuration as it opens; a second request answers as well.
+  Ok("wait WithdrawForm");
+  Ok("step 1");
   std::optional<bool> loaded;
   Manager().RequestWithdrawData([&loaded](bool ok) { loaded = ok; });
   for (int i = 0; i < 20 && !loaded; ++i) Ok("step 0.1");
   ASSERT_EQ(loaded, true);
-  EXPECT_EQ(backend->Requests("invite/withdrawal_config").size(), 1u);
+  EXPECT_EQ(backend->Requests("invite/withdrawal_config").size(), 2u);
   EXPECT_EQ(Model().WithdrawInfoData->exchange_rate, 1);
   EXPECT_EQ(Model().NormalWithdrawMinAmount, 1000) << "the invitation's tiers are no gold prices";
 

@@ -129,7 +129,7 @@ class Session {
   }
 
   std::optional<Json> Run(const std::string& line) {
-    if (!line.starts_with("state") && !line.starts_with("buttons")) Remember(line);
+    if (!m_Checking && !line.starts_with("state") && !line.starts_with("buttons")) Remember(line);
     const auto start = std::chrono::steady_clock::now();
     auto answer = m_Driver->Run(line);
     m_Result.seconds[line.substr(0, line.find(' '))] +=
@@ -329,18 +329,26 @@ class Session {
     }
   }
 
-  // A dead end: nothing can be tapped for a long while, and back changes nothing.
+  // A dead end: nothing can be tapped for a long while, and back changes nothing. The check's own waiting is
+  // no step of the player's, and stays out of the trail.
   void CheckWayOut() {
+    m_Checking = true;
+    const bool stuck = IsStuck();
+    m_Checking = false;
+    if (stuck)
+      Problem(fmt::format("nothing to tap for {0} s and back changes nothing", m_Options.patienceSeconds));
+  }
+  bool IsStuck() {
     for (int waited = 0; waited < m_Options.patienceSeconds; ++waited) {
       const std::vector<Control> controls = Controls();
-      if (std::any_of(controls.begin(), controls.end(), [](const Control& c) { return c.reachable; })) return;
+      if (std::any_of(controls.begin(), controls.end(), [](const Control& c) { return c.reachable; }))
+        return false;
       Ok("step 1");
     }
     const std::vector<std::string> before = Forms();
     Ok("back");
     Ok("step 1");
-    if (Forms() != before) return;
-    Problem(fmt::format("nothing to tap for {0} s and back changes nothing", m_Options.patienceSeconds));
+    return Forms() == before;
   }
 
   // The end of a run: faults off, every popup given time to credit and close, and the two balances compared.
@@ -374,6 +382,7 @@ class Session {
   int m_Action = 0;
   static constexpr std::size_t kTrailLength = 40;
   std::deque<std::string> m_Trail;
+  bool m_Checking = false;
 };
 
 }  // namespace
