@@ -1,12 +1,14 @@
 #include "tools/driver/Driver.h"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <istream>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include <fmt/core.h>
@@ -35,6 +37,9 @@
 
 namespace driver {
 namespace {
+
+constexpr std::string_view kSocketProcedure = "ProcedureScoket";
+constexpr std::chrono::milliseconds kSocketPatiencePerFrame{2};
 
 using core::Json;
 using engine::Vec2;
@@ -151,6 +156,11 @@ Json Driver::Execute(const std::string& command, const Words& words, std::string
 void Driver::StepFrames(int frames) {
   for (int i = 0; i < frames; ++i) {
     framework::Framework::WaitForTraffic();
+    // The push channel connects on a thread of its own, in real time; while start-up waits for it, each frame
+    // gives it a moment, so that a busy machine does not run out the wait on the stepped clock.
+    if (const auto* procedures = framework::Framework::Find<framework::ProcedureComponent>();
+        procedures && procedures->CurrentName() == kSocketProcedure)
+      std::this_thread::sleep_for(kSocketPatiencePerFrame);
     m_Clock.Advance(kFrameSeconds);
     m_Program->Step();
   }
