@@ -105,6 +105,11 @@ ApiReply InviteWithdrawCreateOrder(ApiCall& call);
 ApiReply WithdrawQueryOrder(ApiCall& call);
 ApiReply InviteWithdrawQueryOrder(ApiCall& call);
 ApiReply LuckyWithdraw(ApiCall& call);
+/// Puts the lucky offer on until the day ends, and answers the push that tells the player.
+ApiPush StartLuckyOffer(Player& player, std::int64_t now);
+/// The offer that a player's first wins earn, once: the push for the win that reaches the economy's
+/// luckyWithdraw.offerAfterWins while no offer was ever made, else none.
+std::optional<ApiPush> OfferLuckyWithdrawOnWin(Player& player, const ApiCall& call);
 
 // The mini-games.
 ApiReply WebViewConfig(ApiCall& call);

@@ -34,6 +34,7 @@ constexpr std::string_view kNumbers[] = {"newPlayer.gold",
                                          "withdraw.reviewSeconds",
                                          "inviteWithdraw.exchange_rate",
                                          "luckyWithdraw.payout_type",
+                                         "luckyWithdraw.offerAfterWins",
                                          "invite.activeLevels",
                                          "invite.friendsPerDay"};
 constexpr std::string_view kTexts[] = {

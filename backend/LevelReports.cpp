@@ -25,6 +25,7 @@ ApiReply LevelClearReport(ApiCall& call) {
   if (tiles <= 0 || tiles % 2 != 0) throw WrongParams("The request's eliminate_elements must be even.");
   if (isAd != 0 && isAd != 1) throw WrongParams("The request's is_ad must be 0 or 1.");
   const core::Json& settings = call.economy["level"];
+  ApiReply reply{.data = core::Json::Object({{"reward", GoldItem(LevelGold(settings, false))}})};
   // A report sent again after a refusal names the level just counted, and changes nothing more.
   if (level == player.level) {
     player.level += 1;
@@ -34,10 +35,11 @@ ApiReply LevelClearReport(ApiCall& call) {
     player.today.levelsCleared += 1;
     player.today.wins += 1;
     player.today.tilesMatched += tiles;
+    if (const auto push = OfferLuckyWithdrawOnWin(player, call)) reply.pushes.push_back(*push);
   } else if (level != player.level - 1) {
     throw WrongParams("The request's user_level is not the level being played.");
   }
-  return {.data = core::Json::Object({{"reward", GoldItem(LevelGold(settings, false))}})};
+  return reply;
 }
 
 ApiReply PropReport(ApiCall& call) {

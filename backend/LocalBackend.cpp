@@ -540,11 +540,9 @@ void LocalBackend::OfferLuckyWithdraw(int userId) {
   const std::lock_guard lock(m_State->mutex);
   State& state = *m_State;
   const std::int64_t now = state.time.Now();
-  // The offer lasts until the day ends.
-  state.EditPlayer([now](Player& player) { player.lucky = {.endsAt = StartOfDay(now) + kSecondsADay}; },
-                   userId);
-  state.push.Notify(state.PlayerId(userId), kLuckyWithdrawNotice, core::Json::Object({{"is_display", true}}),
-                    now);
+  ApiPush push;
+  state.EditPlayer([&](Player& player) { push = StartLuckyOffer(player, now); }, userId);
+  state.push.Notify(push.userId, push.notifyType, push.extraParams, now);
 }
 
 void LocalBackend::ForceWheelSlot(int slot) {

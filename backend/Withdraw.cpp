@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 
 #include "backend/Api.h"
+#include "backend/BackendTime.h"
 #include "backend/DayRollover.h"
 #include "backend/Economy.h"
 #include "backend/Envelope.h"
@@ -414,6 +415,19 @@ ApiReply LuckyWithdraw(ApiCall& call) {
               {"withdraw_config", isOn ? lucky["withdraw_config"] : core::Json::Array()},
               {"remaining_time", isOn ? static_cast<int>(player.lucky.endsAt - call.now) : 0},
           })};
+}
+
+ApiPush StartLuckyOffer(Player& player, std::int64_t now) {
+  player.lucky = {.endsAt = StartOfDay(now) + kSecondsADay};
+  return {.userId = player.id,
+          .notifyType = kLuckyWithdrawNotice,
+          .extraParams = core::Json::Object({{"is_display", true}})};
+}
+
+std::optional<ApiPush> OfferLuckyWithdrawOnWin(Player& player, const ApiCall& call) {
+  const bool everOffered = player.lucky.endsAt != 0 || player.luckyRedeemed != 0;
+  if (everOffered || player.totalWins != call.economy["luckyWithdraw"]["offerAfterWins"].AsInt()) return {};
+  return StartLuckyOffer(player, call.now);
 }
 
 }  // namespace backend

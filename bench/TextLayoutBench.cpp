@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 const Font& MainFont() {
-  static const Font font(AssetSource(AssetSource::DefaultFolder()), std::string(Assets::kDefaultFont));
+  static const Font font{AssetSource(AssetSource::DefaultFolder()), std::string(Assets::kDefaultFont)};
   return font;
 }
 

@@ -30,6 +30,7 @@
 #include "app/utility/TimerUtility.h"
 #include "app/utility/Tools.h"
 #include "backend/LocalBackend.h"
+#include "cashout/CashoutForms.h"
 #include "core/Log.h"
 #include "data/SoundExtension.h"
 #include "engine/Engine.h"
@@ -109,6 +110,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   activities::RegisterInviteForms(registry);
   activities::RegisterPhotoForms(registry);
   activities::RegisterWebViewForms(registry);
+  cashout::RegisterCashoutForms(registry);
   activities::RegisterRewardPopups(registry);
   RegisterEntities(registry);
   registry.Add<MainThreadDispatcher>();

@@ -64,7 +64,7 @@ class Decimal {
 
   /// Compares values: 0.10 equals 0.1.
   friend std::weak_ordering operator<=>(const Decimal& a, const Decimal& b);
-  friend bool operator==(const Decimal& a, const Decimal& b) { return (a <=> b) == 0; }
+  friend bool operator==(const Decimal& a, const Decimal& b) { return std::is_eq(a <=> b); }
 
   template <class Char>
   friend std::basic_ostream<Char>& operator<<(std::basic_ostream<Char>& stream, const Decimal& value) {

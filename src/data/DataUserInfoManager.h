@@ -12,7 +12,11 @@ namespace data {
 
 class DataUserInfoManager final : public app::Singleton<DataUserInfoManager> {
  public:
-  UserInfos& User() { return *m_UserInfo; }
+  /// The player; after OnLeave, an empty one in place of the dropped record.
+  UserInfos& User() {
+    if (!m_UserInfo) m_UserInfo = std::make_unique<UserInfos>();
+    return *m_UserInfo;
+  }
   /// The player of the run, or null while there is no player data: for the services that may run before
   /// it exists, which then report user 0 and offer no review.
   static UserInfos* FindUser() { return HasInstance() ? Instance().m_UserInfo.get() : nullptr; }
@@ -20,9 +24,13 @@ class DataUserInfoManager final : public app::Singleton<DataUserInfoManager> {
     const UserInfos* user = FindUser();
     return user ? user->UserID : 0;
   }
-  ConfigInfos& Config() { return *m_ConfigInfo; }
+  ConfigInfos& Config() {
+    if (!m_ConfigInfo) m_ConfigInfo = std::make_unique<ConfigInfos>();
+    return *m_ConfigInfo;
+  }
 
-  /// Drops both records; the soft restart destroys the manager instead.
+  /// Drops both records, so that the next reader starts from empty ones; the soft restart destroys the
+  /// manager instead.
   void OnLeave();
   void Destroy() override;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/Describe.h"
+#include "net/RequestPublicData.h"
 #include "net/WebRequestConfigBase.h"
 
 namespace data {
@@ -12,6 +13,7 @@ struct PhotoUpLoadRequestBodyParamsData {
   int consume_star_count = 0;
 };
 BOOST_DESCRIBE_STRUCT(PhotoUpLoadRequestBodyParamsData, (), (user_id, card_id, consume_star_count))
+using PhotoUpLoadRequestBody = net::RequestBody<PhotoUpLoadRequestBodyParamsData>;
 
 struct PhotoUpLoadRequest final : net::WebRequestConfig<PhotoUpLoadRequestBodyParamsData> {};
 

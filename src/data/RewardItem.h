@@ -4,14 +4,15 @@
 
 #include "core/Decimal.h"
 #include "core/Describe.h"
+#include "data/EPropType.h"
 #include "framework/reference/Reference.h"
 
 namespace data {
 
 struct RewardItem : framework::Reference {
   static constexpr int kGoldId = 10001;
-  static constexpr int kHintPropId = 1002;
-  static constexpr int kShufflePropId = 1003;
+  static constexpr int kHintPropId = static_cast<int>(EPropType::tips);
+  static constexpr int kShufflePropId = static_cast<int>(EPropType::setup);
 
   /// What applying the record does; any other type is carried and shown but never applied.
   static constexpr int kGoldType = 1;

@@ -30,6 +30,9 @@ Engine* currentEngine = nullptr;
 
 // The services come before the world, so that they outlive the objects that use them.
 struct Engine::State {
+  State(core::Clock& clock, core::Random& random, EngineOptions options)
+      : clock(clock), random(random), options(std::move(options)) {}
+
   core::Clock& clock;
   core::Random& random;
   EngineOptions options;

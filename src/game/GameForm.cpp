@@ -235,6 +235,7 @@ void GameForm::SetMap(bool isAuto) {
 
   weakGuideTween.Kill();
   CanelTipsLine();
+  HideLines();
   comboTween.Kill();
   downTimeTween.Kill();
   combo = 0;
@@ -403,6 +404,9 @@ void GameForm::OnGameDispel(const GameDispel& removal) {
 
   BoxItem* start = removal.start.Get();
   if (start) {
+    // The removal's line takes the place of a hint's.
+    CanelTipsLine();
+    isTip = false;
     ShowLine(removal.path, *start, true);
     const engine::Vec2 origin = start->Icon().GetTransform().WorldPosition();
     const float unit = static_cast<float>(manager.boxSize);
@@ -498,19 +502,24 @@ void GameForm::ShowLine(const Path& path, BoxItem& start, bool hide) {
       shape.SetLocalPosition(at + back);
     }
   }
-  if (hide) {
-    engine::DelayedCall(m_BoardLife, kLineSeconds, [this] {
-      for (engine::Image* segment : allLineList) segment->Object().SetActive(false);
-    }).SetRealTime();
-  }
+  // A removal's line that is still up gives way to this one, and its end must not take this one along.
+  m_LineHide.Kill();
+  if (hide)
+    m_LineHide = engine::DelayedCall(m_BoardLife, kLineSeconds, [this] { HideLines(); }).SetRealTime();
 }
 
 void GameForm::CanelTipsLine() {
-  for (engine::Image* line : allLineList) line->Object().SetActive(false);
+  // Only a hint's line goes: the line of a removal stays for its moment, although the tap that made the
+  // removal cancels the hint right after it.
+  if (isTip || startTips || endTips) HideLines();
   if (BoxItem* tile = startTips.Get()) tile->CanelShowTipAnimtor();
   if (BoxItem* tile = endTips.Get()) tile->CanelShowTipAnimtor();
   startTips = {};
   endTips = {};
+}
+
+void GameForm::HideLines() {
+  for (engine::Image* line : allLineList) line->Object().SetActive(false);
 }
 
 void GameForm::ShowCombo(float time, float value, bool animate) {

@@ -86,6 +86,7 @@ class GameForm final : public ui::UGuiForm {
   void OnOnClickBox();
   void ShowLine(const Path& path, BoxItem& start, bool hide);
   void CanelTipsLine();
+  void HideLines();
   void ShowCombo(float time, float value, bool animate);
   void ShowTimeToStar(float time);
   void UpdateGoldEvent();
@@ -164,6 +165,8 @@ class GameForm final : public ui::UGuiForm {
   double timeTime = 0;
   int combo = 0;
   engine::Tween comboTween;
+  /// The moment after which a removal's line goes.
+  engine::Tween m_LineHide;
   double combotimeTime = 0;
   engine::Sequence comboSequece;
   engine::Tween weakGuideTween;

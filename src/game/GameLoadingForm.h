@@ -20,6 +20,8 @@ class GameLoadingForm final : public ui::UGuiForm {
   static constexpr float kWaitStepSeconds = 0.1f;
 
   bool IsBoardReady() const { return over; }
+  /// Waits for the board and then lifts the title away; nothing starts it.
+  engine::Task<> WaitGameLoading();
 
  protected:
   void InitUIProperties() override;
@@ -29,8 +31,6 @@ class GameLoadingForm final : public ui::UGuiForm {
  private:
   void AwardAnimatinComplete(const engine::TrackEntry& entry);
   void OnGameLoadSuccess();
-  /// Waits for the board and then lifts the title away; nothing starts it.
-  engine::Task<> WaitGameLoading();
 
   bool over = false;
   float waitSeconds = kWaitStepSeconds;

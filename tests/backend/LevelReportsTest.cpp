@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -5,6 +6,7 @@
 #include "backend/LocalBackend.h"
 #include "core/Json.h"
 #include "tests/backend/ApiClient.h"
+#include "tests/backend/support/SocketClient.h"
 
 namespace backend {
 namespace {
@@ -52,6 +54,34 @@ TEST_F(LevelReportsTest, AReportThatDoesNotFitThePlayerIsRefused) {
     EXPECT_NE(reply["code"].AsInt(), 0) << reply;
   }
   EXPECT_EQ(server.GetPlayer().level, 4);
+}
+
+TEST_F(LevelReportsTest, TheFifthWinBringsTheLuckyOfferOnceAndPushesIt) {
+  tests::SocketClient socket(server.Port());
+  socket.Send(core::Json::Object({{"type", 1000},
+                                  {"user_id", client.UserId()},
+                                  {"data", core::Json::Object({{"android_id", "a1"}})},
+                                  {"token", client.Token()}})
+                  .Dump());
+  ASSERT_TRUE(socket.Receive());  // the secret
+  server.EditPlayer([](Player& player) { player.level = 10; });
+
+  for (int level = 10; level < 14; ++level) ASSERT_EQ(Report(level, 3)["code"].AsInt(), 0);
+  EXPECT_EQ(server.GetPlayer().lucky.endsAt, 0);
+  ASSERT_EQ(Report(14, 3)["code"].AsInt(), 0);
+  EXPECT_GT(server.GetPlayer().lucky.endsAt, 0);
+  const std::optional<std::string> push = socket.Receive();
+  ASSERT_TRUE(push);
+  EXPECT_EQ(core::Json::Parse(*push)["data"].Dump(),
+            R"({"extra_params":{"is_display":true},"notify_type":6})");
+
+  // Once taken, later wins bring no second offer.
+  server.EditPlayer([](Player& player) {
+    player.lucky = {};
+    player.luckyRedeemed = 1;
+  });
+  ASSERT_EQ(Report(15, 3)["code"].AsInt(), 0);
+  EXPECT_EQ(server.GetPlayer().lucky.endsAt, 0);
 }
 
 TEST_F(LevelReportsTest, PropReportsChangeTheCountsAndAnAdPaysForTwo) {

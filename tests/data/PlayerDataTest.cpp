@@ -172,6 +172,14 @@ TEST_F(PlayerDataTest, TheSoftRestartDropsTheRunsData) {
   EXPECT_FALSE(DataUserInfoManager::Instance().Config().Token);
   EXPECT_EQ(DataActivityInfoManager::Instance().m_BalloonInfo->BalloonLeftCount, 0);
   EXPECT_NE(&DataWithdrawInfoManager::Instance(), nullptr);
+
+  // Leaving drops the records too; whoever reads next finds empty ones, not a dangling player.
+  DataUserInfoManager::Instance().User().UserID = 78;
+  DataUserInfoManager::Instance().OnLeave();
+  EXPECT_EQ(DataUserInfoManager::FindUser(), nullptr);
+  EXPECT_EQ(DataUserInfoManager::CurrentUserId(), 0);
+  EXPECT_EQ(DataUserInfoManager::Instance().User().UserID, 0);
+  EXPECT_FALSE(DataUserInfoManager::Instance().Config().Token);
 }
 
 TEST_F(PlayerDataTest, LevelsPastTheTableCycleThroughItsLaterPart) {

@@ -291,10 +291,10 @@ TEST_F(HomeFlowTest, EveryEntryLeadsToItsActivityOrSaysThatItIsComing) {
     const char* button;
     const char* form;  ///< Empty: the feature is still to come.
   };
-  for (const Entry& entry :
-       {Entry{"varTurntable", "TurntableForm"}, Entry{"varPicture", "PhotoForm"},
-        Entry{"varStar", "PhotoColoringForm"}, Entry{"varSet", "SettingForm"}, Entry{"varH5", "WebViewForm"},
-        Entry{"varTask_btn", "TaskForm"}, Entry{"varInvite_btn", "InviteForm"}, Entry{"varWithdraw", ""}}) {
+  for (const Entry& entry : {Entry{"varTurntable", "TurntableForm"}, Entry{"varPicture", "PhotoForm"},
+                             Entry{"varStar", "PhotoColoringForm"}, Entry{"varSet", "SettingForm"},
+                             Entry{"varH5", "WebViewForm"}, Entry{"varTask_btn", "TaskForm"},
+                             Entry{"varInvite_btn", "InviteForm"}, Entry{"varWithdraw", "WithdrawForm"}}) {
     Ok(std::string("tap MainForm/") + entry.button);
     if (*entry.form) {
       Ok(std::string("wait ") + entry.form);
@@ -388,10 +388,6 @@ TEST_F(HomeFlowTest, RightAfterTheFirstLevelTheWithdrawGuideHoldsTheEntriesUntil
   const auto play = driver->Run("tap MainForm/varPlay_btn");
   ASSERT_TRUE(play);
   EXPECT_THAT((*play)["error"].AsString(), HasSubstr("covered by MainForm/GuideMask"));
-  Ok("tap MainForm/varWithdraw");
-  Ok("step 0.2");
-  EXPECT_TRUE(Home()->IsGuideing());  // no withdraw form yet, so the guide stays
-  EXPECT_THAT(Texts(), HasSubstr("Coming soon"));
 
   // The level guide's overlay tells the home screen to turn its entries on, and off.
   const engine::Button& playButton = Home()->Object().At("play/start").Get<engine::Button>();
@@ -401,6 +397,10 @@ TEST_F(HomeFlowTest, RightAfterTheFirstLevelTheWithdrawGuideHoldsTheEntriesUntil
     Ok("step 0.1");
     EXPECT_EQ(playButton.IsInteractable(), active);
   }
+
+  Ok("tap MainForm/varWithdraw");
+  Ok("wait WithdrawForm");
+  EXPECT_FALSE(Home()->IsGuideing());  // the withdraw screen takes the guide on
 }
 
 TEST_F(HomeFlowTest, TheBigRewardBarTheWheelBadgeAndTheColouringEntryFollowTheActivitiesFigures) {

@@ -6,7 +6,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -20,6 +22,9 @@
 #include "activities/wheel/TurntableItem.h"
 #include "app/Program.h"
 #include "app/SingletonManager.h"
+#include "app/events/CoinFlyAfterEventArgs.h"
+#include "app/events/GlobalNotifyGoldUpdateEventArgs.h"
+#include "app/utility/TimerUtility.h"
 #include "backend/LocalBackend.h"
 #include "core/Format.h"
 #include "core/Json.h"
@@ -30,6 +35,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "framework/Framework.h"
+#include "framework/event/EventComponent.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "tests/flows/support/FlowTest.h"
@@ -182,12 +188,14 @@ TEST_P(RewardActivitiesFlowTest, TheWheelLandsOnThePrizeItCreditsForEverySlotAnd
   Ok("step 3");
   EXPECT_EQ(ClientGold(), BackendGold());
 
-  // Withdraw says that cash-out is coming, as on the home screen.
+  // Withdraw opens the cash-out screen over the wheel; leaving it comes back to the wheel.
   Ok("step 4");
   Ok("tap TurntableForm/info/Top/withdraw");
-  Ok("step 0.3");
-  EXPECT_THAT(Texts(), ::testing::HasSubstr(GetParam() == "us" ? "Coming soon" : "Em breve"));
-  Ok("step 4");
+  Ok("wait WithdrawForm");
+  Ok("step 1");
+  Ok("tap WithdrawForm/Back");
+  Ok("step 0.5");
+  EXPECT_EQ(Ok("state")["forms"][0].AsString(), "TurntableForm");
 
   // The spins of the day used up: the wheel says so and asks the backend for nothing.
   backend->EditPlayer([](backend::Player& player) { player.today.spins = 10; });
@@ -417,6 +425,128 @@ TEST_P(RewardActivitiesFlowTest, ADayThatEndsBringsTheWheelsSpinsAndTheBigReward
   EXPECT_GT(ClientGold(), before);
   EXPECT_EQ(ClientGold(), BackendGold());
   EXPECT_EQ(backend->GetPlayer().today.spins, 1);
+}
+
+TEST_P(RewardActivitiesFlowTest, TheWheelRedrawsItsChestBarCountsALabelUpAndKeepsOneUnstartedTimerWhileOpen) {
+  Start(GetParam());
+  OpenWheel();
+  engine::World& world = engine::Engine::Current().GetWorld();
+  ASSERT_NE(Wheel()->LastTimer(), nullptr);
+  EXPECT_FALSE(Wheel()->LastTimer()->IsRunning());
+  EXPECT_EQ(&Wheel()->LastTimer()->Object(), world.FindByName(TurntableForm::kLastTimerName));
+
+  // The chest bar alone follows the figures held now; asking again brings the backend's back.
+  auto& info = *data::DataActivityInfoManager::Instance().m_TurntableInfo;
+  const std::string fromBackend =
+      fmt::format("{0}/{1}", info.BigRewadCurrentProgress, info.BigRewardFrequencyCount);
+  const engine::Text& count =
+      Wheel()->Object().At("info/otherUI/btn_big_reward/text_silder_progress_num").Get<engine::Text>();
+  EXPECT_EQ(count.GetText(), fromBackend);
+  info.BigRewadCurrentProgress = info.BigRewardFrequencyCount - 1;
+  Wheel()->RefreshForm();
+  EXPECT_EQ(count.GetText(),
+            fmt::format("{0}/{1}", info.BigRewardFrequencyCount - 1, info.BigRewardFrequencyCount));
+  const std::size_t asked = backend->Requests("wheel/get_wheel_config").size();
+  Wheel()->OnLastTimerCompleted();
+  Ok("step 1");
+  EXPECT_EQ(backend->Requests("wheel/get_wheel_config").size(), asked + 1);
+  EXPECT_EQ(count.GetText(), fromBackend);
+
+  // The first answer of a new day empties the open wheel's chest bar, whatever it counted.
+  backend->EditPlayer([](backend::Player& player) {
+    player.today.wheelProgress = 2;
+    player.today.unannounced = true;
+  });
+  Wheel()->OnLastTimerCompleted();
+  Ok("step 1");
+  EXPECT_EQ(info.BigRewadCurrentProgress, 2);
+  EXPECT_EQ(count.GetText(), fmt::format("0/{0}", info.BigRewardFrequencyCount));
+  EXPECT_THAT(Texts(), ::testing::HasSubstr(GetParam() == "us" ? "A new day" : "Um novo dia"));
+  EXPECT_FALSE(Wheel()->IsInquire());
+
+  // The counter steps once a frame and shows the end exactly before it runs its action.
+  engine::Text& gold = Wheel()->Object().At("info/Top/gold/gold_num").Get<engine::Text>();
+  int done = 0;
+  Wheel()->WhileOpen().Run(
+      TurntableForm::CountUp(gold, core::Decimal(0), core::Decimal(1000), [&done] { ++done; }));
+  Ok("step 0.0167");
+  EXPECT_EQ(done, 0);
+  EXPECT_NE(gold.GetText(), core::ToText(core::Decimal(1000), "N0"));
+  Ok("step 1");
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(gold.GetText(), core::ToText(core::Decimal(1000), "N0"));
+
+  // The wheel is worth a dot while spins are left or the chest can be claimed.
+  const int spins = info.WheelFrequency;
+  const int chest = info.IsTenBigReward;
+  for (const auto& [left, claimable, red] :
+       {std::tuple(3, 0, true), std::tuple(0, 1, true), std::tuple(0, 0, false), std::tuple(0, 2, false)}) {
+    info.WheelFrequency = left;
+    info.IsTenBigReward = claimable;
+    EXPECT_EQ(TurntableFormManager::Instance().CheckIsRed(), red) << left << " " << claimable;
+  }
+  info.WheelFrequency = spins;
+  info.IsTenBigReward = chest;
+
+  // Closed, the wheel takes its timer away; opened again, it makes one afresh.
+  Ok(std::string("tap ") + kHome);
+  Ok("step 1");
+  EXPECT_EQ(world.FindByName(TurntableForm::kLastTimerName), nullptr);
+  OpenWheel();
+  ASSERT_NE(Wheel()->LastTimer(), nullptr);
+  EXPECT_EQ(&Wheel()->LastTimer()->Object(), world.FindByName(TurntableForm::kLastTimerName));
+}
+
+TEST_P(RewardActivitiesFlowTest, LandedCoinsForTheBalloonOrTheBigRewardBringTheGoldLabelsUpToDate) {
+  Start(GetParam());
+  Ok("wait MainForm");
+  std::vector<framework::UserData> goldSenders;
+  const engine::Subscription heard = framework::Events().Subscribe<app::GlobalNotifyGoldUpdateEventArgs>(
+      [&goldSenders](const app::GlobalNotifyGoldUpdateEventArgs& event) {
+        goldSenders.push_back(event.userData);
+      });
+
+  BalloonManager& manager = BalloonManager::Instance();
+  BalloonActivity* balloon = nullptr;
+  for (int i = 0; i < 40 && !balloon; ++i) {
+    Ok("step 1");
+    balloon = manager.Current();
+  }
+  ASSERT_NE(balloon, nullptr);
+  goldSenders.clear();
+  framework::Events().Fire(this, app::CoinFlyAfterEventArgs::Create(&manager));
+  Ok("step 0.1");
+  EXPECT_TRUE(goldSenders.empty()) << "coins for someone else";
+  framework::Events().Fire(this, app::CoinFlyAfterEventArgs::Create(balloon));
+  Ok("step 0.1");
+  ASSERT_EQ(goldSenders.size(), 1u);
+  EXPECT_TRUE(goldSenders[0] == balloon);
+
+  // Coins would fly to the top bar, found once.
+  engine::SceneObject& top = engine::Engine::Current().GetWorld().Create("top");
+  top.GetTransform().SetWorldPosition({120, 1700});
+  EXPECT_EQ(manager.FlyTargetPosition(), engine::Vec2(120, 1700));
+  top.GetTransform().SetWorldPosition({0, 0});
+  EXPECT_EQ(manager.FlyTargetPosition(), engine::Vec2(120, 1700));
+  top.Destroy();
+
+  backend->EditPlayer([](backend::Player& player) { player.today.wins = 2; });
+  BigRewardManager::Instance().BigPackInfoRequest({});
+  Ok("step 1");
+  Ok("tap MainForm/varReward");
+  Ok("wait BigRewardForm");
+  auto* form = dynamic_cast<BigRewardForm*>(ui::UIExtension::GetUIForm(UI(), ui::UIFormId::BigRewardForm));
+  ASSERT_NE(form, nullptr);
+  const engine::Text& label = form->Object().At("info/btn_receive_ads/text_btn_name").Get<engine::Text>();
+  const std::string plain = label.GetText();
+  form->SetReceiveLabelWeighted();
+  EXPECT_EQ(label.GetText(), "<font-weight='500'>" + plain + "</font-weight>");
+  EXPECT_EQ(label.PlainText(), plain);
+  goldSenders.clear();
+  form->OnCoinFlyAfter(*app::CoinFlyAfterEventArgs::Create());
+  Ok("step 0.1");
+  ASSERT_EQ(goldSenders.size(), 1u);
+  EXPECT_TRUE(goldSenders[0] == form);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RewardActivitiesFlowTest, ::testing::Values("us", "br"));

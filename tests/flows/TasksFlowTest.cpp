@@ -12,6 +12,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "activities/invite/InviteBindForm.h"
 #include "activities/invite/InviteManager.h"
 #include "activities/invite/InviteModel.h"
 #include "activities/tasks/TaskForm.h"
@@ -19,12 +20,17 @@
 #include "app/Constant.h"
 #include "app/SingletonManager.h"
 #include "app/UGF.h"
+#include "app/events/NotifyUpdateTaskUserInfoEventArgs.h"
 #include "backend/LocalBackend.h"
 #include "core/Clock.h"
 #include "core/Json.h"
 #include "data/DataUserInfoManager.h"
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "framework/Framework.h"
+#include "framework/event/EventComponent.h"
 #include "framework/setting/SettingComponent.h"
 #include "tests/support/TempDir.h"
 #include "tools/driver/Driver.h"
@@ -323,15 +329,19 @@ TEST_F(TasksFlowTest, AFriendWhoBindsTheCodeRaisesTheHeartsOnTheOpenTab) {
   EXPECT_FALSE(heartDot());
   EXPECT_THAT(Texts(), HasSubstr("Cash out now"));
   Shot("invite-heart-rule-en");
-  // Cash-out is not there yet: the button says so and the rules stay up; the second button closes them.
-  Ok("tap HeartRuleForm/varBtn_now");
-  Ok("step 0.2");
-  EXPECT_THAT(Texts(), HasSubstr("Coming soon"));
-  EXPECT_TRUE(IsOpen("HeartRuleForm"));
+  // The second button closes the rules; the first opens the withdraw screen for the hearts and closes them.
   Ok("tap HeartRuleForm/varBtn_copy");
   Ok("step 0.5");
   EXPECT_FALSE(IsOpen("HeartRuleForm"));
-  Ok("step 3");  // the toast goes
+  Ok("tap InviteForm/varHeart_Btn");
+  Ok("wait HeartRuleForm");
+  Ok("step 0.5");
+  Ok("tap HeartRuleForm/varBtn_now");
+  Ok("wait WithdrawForm");
+  Ok("step 0.5");
+  EXPECT_FALSE(IsOpen("HeartRuleForm"));
+  Ok("tap WithdrawForm/Back");
+  Ok("step 0.5");
 
   Ok("tap InviteForm/varBtn_copy");
   Ok("step 0.2");
@@ -489,6 +499,46 @@ TEST_F(TasksFlowTest, TheFriendsCodeFormSlidesAwayOnItsBackButtonAndClosesAtOnce
     }
     EXPECT_FALSE(IsOpen("InviteBindForm"));
   }
+}
+
+TEST_F(TasksFlowTest, TheInvitationsCanBeSharedAndTheTabClosedByTheManagerAndTheCodeFormSlidesInBySize) {
+  FirstRunHome("us");
+  Ok("tap MainForm/varInvite_btn");
+  Ok("wait InviteForm");
+  Ok("step 1");
+  int told = 0;
+  const engine::Subscription heard = framework::Events().Subscribe<app::NotifyUpdateTaskUserInfoEventArgs>(
+      [&told](const app::NotifyUpdateTaskUserInfoEventArgs&) { ++told; });
+  auto& manager = activities::InviteManager::Instance();
+  ASSERT_TRUE(manager.Model().m_ConfigInfo());
+  const std::string shareUrl = manager.Model().m_ConfigInfo()->share_url;
+  ASSERT_FALSE(shareUrl.empty());
+  manager.OpenInviteUrl();
+  Ok("step 0.1");
+  EXPECT_EQ(engine::Engine::Current().GetInput().Clipboard(), shareUrl) << "shared as the invite button does";
+  EXPECT_EQ(told, 1);
+  manager.CloseInviteForm();
+  Ok("step 0.5");
+  EXPECT_FALSE(IsOpen("InviteForm"));
+  EXPECT_EQ(told, 2);
+  manager.CloseInviteForm();  // nothing left to close
+  Ok("step 0.1");
+  EXPECT_EQ(told, 3);
+
+  manager.OpenBindForm();
+  Ok("wait InviteBindForm");
+  Ok("step 0.5");
+  auto* form = ui::UIExtension::GetUIForm(UGF::UI(), 154);
+  ASSERT_NE(form, nullptr);
+  engine::Transform& panel = form->Object().At("panel").GetTransform();
+  const engine::Vec2 start = panel.AnchoredPosition();
+  dynamic_cast<activities::InviteBindForm&>(*form).EnterForm();
+  Ok("step 0.25");
+  EXPECT_GT(panel.AnchoredPosition().y, start.y);
+  EXPECT_LT(panel.AnchoredPosition().y, panel.Size().y);
+  Ok("step 0.5");
+  EXPECT_FLOAT_EQ(panel.AnchoredPosition().x, start.x);
+  EXPECT_FLOAT_EQ(panel.AnchoredPosition().y, panel.Size().y);
 }
 
 TEST_F(TasksFlowTest, TheIncomeOnTheWayLoadsAPageMoreWhenPulledPastItsEndAndStaysOnTheLastFullOne) {

@@ -140,5 +140,64 @@ TEST_F(GuideFormTest, CompletingTheLastPendingGuideIsReportedAndMarkedDone) {
   EXPECT_TRUE(GuideConfigInfo::AreAllGuidesComplete());
 }
 
+TEST_F(GuideFormTest, ALaterStepFitsAWiderHoleAndPutsItsWordsHandAndButtonByTheTarget) {
+  GuideConfigInfo& guides = GuideConfigInfo::Instance();
+  guides.m_GuideConfigDict.clear();
+  guides.LoadConfig(R"([
+    {"id": 101, "ui": 200, "tagre": "board/varGame_layout/tile_2", "description": "Guide.PickTile",
+     "descriptionLocation": "0,0", "Ishead": false, "headLocation": "0,0", "IsotherBtn": false,
+     "otherBtnLocation": "0,0", "otherBtnDescription": "not", "nextGuide": 150, "UpLoad": 0},
+    {"id": 150, "ui": 200, "tagre": "board/varGame_layout/tile_3", "description": "Guide.PickTwin",
+     "descriptionLocation": "10,-200", "Ishead": true, "headLocation": "55,-75", "IsotherBtn": true,
+     "otherBtnLocation": "0,-300", "otherBtnDescription": "Guide.Next", "nextGuide": 201, "UpLoad": 0},
+    {"id": 201, "ui": 200, "tagre": "board/varGame_layout/tile_0;board/varGame_layout/tile_1",
+     "description": "not", "descriptionLocation": "0,0", "Ishead": false, "headLocation": "0,0",
+     "IsotherBtn": false, "otherBtnLocation": "0,0", "otherBtnDescription": "not", "nextGuide": 0,
+     "UpLoad": 0}])");
+  Play(kTutorial);
+  BoxItem& twin = Tile(3);
+  twin.Object().Add<engine::BoxCollider>().SetSize(twin.GetTransform().Size());  // a collider of its own
+  TapTile(Tile(2));
+  Step(0.6);
+  ASSERT_EQ(StepId(), 150);
+
+  // On this screen's shape the centres are world positions as they stand.
+  const engine::Transform& lit = twin.GetTransform();
+  const engine::Vec2 p = lit.WorldPosition();
+  const engine::Vec2 s = twin.Object().Parent()->GetTransform().LocalScale();
+  const engine::MaterialVector origin = Overlay()->Mask().GetMaterial().GetVector("_Origin");
+  EXPECT_FLOAT_EQ(origin.x, p.x);
+  EXPECT_FLOAT_EQ(origin.y, p.y);
+  EXPECT_FLOAT_EQ(origin.z, lit.Size().x * s.x - GuideForm::kWideInset);
+  EXPECT_FLOAT_EQ(origin.w, lit.Size().y * s.y + GuideForm::kWideInset);
+  const auto near = [](engine::Vec2 a, engine::Vec2 b) { return engine::Length(a - b) < 0.5f; };
+  engine::SceneObject& overlay = Overlay()->Object();
+  EXPECT_TRUE(near(overlay.At("text_guide_desc").GetTransform().WorldPosition(), p + engine::Vec2(10, -200)));
+  EXPECT_TRUE(overlay.At("head").IsActiveSelf());
+  EXPECT_TRUE(near(overlay.At("head").GetTransform().WorldPosition(), p + engine::Vec2(55, -75)));
+  EXPECT_TRUE(overlay.At("otherBtn").IsActiveSelf());
+  EXPECT_TRUE(near(overlay.At("otherBtn").GetTransform().WorldPosition(), p + engine::Vec2(0, -300)));
+
+  // With the overlay's own button in the step, a tap on the target reaches the tile but does not move on.
+  TapTile(twin);
+  Step(0.6);
+  EXPECT_EQ(StepId(), 150);
+  EXPECT_EQ(Manager().boxItemList.size(), 10u) << "the pair went";
+  TapOn(overlay.At("otherBtn"));
+  Step(0.3);
+  EXPECT_NE(twin.Object().TryGet<engine::BoxCollider>(), nullptr) << "its own collider stays";
+
+  // Two targets are for the home screen only.
+  EXPECT_EQ(StepId(), 201);
+  EXPECT_FLOAT_EQ(Overlay()->Mask().GetMaterial().GetFloat("_MaskType"), 0);
+  EXPECT_THAT(errors, ::testing::Contains(::testing::HasSubstr("暂不支持")));
+  // The chain ends at this step, and the overlay stays for whoever shows the next.
+  guides.isGetItem = true;
+  Overlay()->NextGuide();
+  Step(0.3);
+  ASSERT_NE(Overlay(), nullptr);
+  EXPECT_EQ(StepId(), 201);
+}
+
 }  // namespace
 }  // namespace game

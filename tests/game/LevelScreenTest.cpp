@@ -1,12 +1,20 @@
 // The level screen as a player meets it: boards of each size, taps, removals, slides and the stars.
 #include "tests/game/support/LevelScreenTest.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <gmock/gmock.h>
 
+#include "app/events/NotifyLuckWithdrawFormStateEventArgs.h"
 #include "data/DataActivityInfoManager.h"
 #include "data/LevelBigPackInfo.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/task/Lifetime.h"
 #include "engine/ui/Text.h"
+#include "game/GameLoadingForm.h"
 #include "game/rules/Slides.h"
+#include "services/InterstitialAdsManager.h"
 
 namespace game {
 namespace {
@@ -64,6 +72,42 @@ TEST_F(LevelScreenTest, TapsOnTheChosenTileAndOnAnotherKindMoveTheChoice) {
   TapTile(*TileAt({2, 1}));  // the same kind, walled in
   EXPECT_EQ(Manager().curretnBoxItem.Get(), nullptr);
   EXPECT_EQ(Manager().boxItemList.size(), 24u);
+}
+
+TEST_F(LevelScreenTest, ARemovalDrawsItsPathThroughTheRingInThreeSegmentsForAMoment) {
+  Play(kStill);
+  Lay({"abba", "cddc", "efgh", "ijkl", "mnop", "efgh"});
+  BoxItem& first = *TileAt({0, 0});
+  BoxItem& second = *TileAt({0, 3});
+  engine::SceneObject& root = Form()->Object();
+  std::vector<const engine::Transform*> segments;
+  for (const char* id : {"varLine_1", "varLine_2", "varLine_3"}) {
+    segments.push_back(&root.FindById(id)->GetTransform());
+  }
+  const engine::Transform& space = segments[0]->Object().Parent()->GetTransform();
+  const engine::Vec2 start = space.ToLocal(first.Icon().GetTransform().WorldPosition());
+  const float unit = static_cast<float>(Manager().boxSize);
+
+  TapTile(second);
+  TapTile(first);
+  StepFrames();
+  ASSERT_EQ(Manager().boxItemList.size(), 22u);
+  Shot("removal_line");
+  for (const engine::Transform* segment : segments) EXPECT_TRUE(segment->Object().IsActiveSelf());
+  // Up out of the board, along the ring above it and down again: every cell of the way is covered.
+  const Cell way[] = {{0, 0}, {-1, 0}, {-1, 1}, {-1, 2}, {-1, 3}, {0, 3}};
+  for (const Cell cell : way) {
+    const engine::Vec2 at = space.ToWorld(start + engine::Vec2(cell.y * unit, -cell.x * unit));
+    EXPECT_TRUE(
+        std::any_of(segments.begin(), segments.end(),
+                    [&](const engine::Transform* segment) { return segment->ContainsWorldPoint(at); }))
+        << "cell " << cell.x << "," << cell.y;
+  }
+  const engine::Vec2 below = space.ToWorld(start + engine::Vec2(unit, -unit));
+  for (const engine::Transform* segment : segments) EXPECT_FALSE(segment->ContainsWorldPoint(below));
+
+  Step(0.3);
+  for (const engine::Transform* segment : segments) EXPECT_FALSE(segment->Object().IsActiveSelf());
 }
 
 TEST_F(LevelScreenTest, QuickRemovalsSlideEveryTileOntoItsCell) {
@@ -125,6 +169,27 @@ TEST_F(LevelScreenTest, ALastPairRemovedWinsAndNothingPendingUndoesIt) {
   Manager().Upset(0.6f);
   Step(2);
   EXPECT_EQ(Manager().gameState, EGameState::win);
+}
+
+TEST_F(LevelScreenTest, ClearingTheWholeBoardAtOnceWinsWithTheStarsAndPacesTheInterstitialsFromTheirLevel) {
+  for (const bool paced : {false, true}) {
+    SCOPED_TRACE(paced ? "at the interstitials' level" : "before it");
+    Play(kStill);
+    Manager().starNum = 2;
+    Manager().interstitialAdsStartLevel = paced ? kStill.level : 1000;
+    services::InterstitialAdsManager& pacing = services::InterstitialAdsManager::Instance();
+    pacing.ParseNodeConfig("5:10");
+    const int progress = pacing.CurrentProgress();
+    Manager().DoDispel(*TileAt({0, 0}), true);
+    StepFrames(3);
+    EXPECT_TRUE(Manager().boxItemList.empty());
+    EXPECT_EQ(Manager().gameState, EGameState::win);
+    EXPECT_EQ(pacing.CurrentProgress(), paced ? std::min(progress + 10, 100) : progress);
+    ASSERT_TRUE(Opened(::ui::UIFormId::GameSuccessForm));
+    EXPECT_EQ(*Opened(::ui::UIFormId::GameSuccessForm)->opened.As<int>(), 2);
+    ::ui::UIExtension::CloseUIForm(*ui, *Opened(::ui::UIFormId::GameSuccessForm));
+    StepFrames(2);
+  }
 }
 
 TEST_F(LevelScreenTest, ARebuildDropsTheStepsOfTheBoardBefore) {
@@ -212,6 +277,27 @@ TEST_F(LevelScreenTest, CombosRiseWithinTheirWindow) {
 namespace game {
 namespace {
 
+TEST_F(LevelScreenTest, WaitingForTheBoardLiftsTheTitleAwayOnlyOnceTheBoardIsReady) {
+  data::DataLevelInfoManager::Instance().m_levelConfigDict[12] = {12, {7, 8}, 12, 3, 0, 200};
+  Manager().currentLevel = 12;
+  ::ui::UIExtension::OpenUIForm(*ui, ::ui::UIFormId::GameLoadingForm);
+  StepFrames(2);
+  auto* loading =
+      dynamic_cast<GameLoadingForm*>(::ui::UIExtension::GetUIForm(*ui, ::ui::UIFormId::GameLoadingForm));
+  ASSERT_NE(loading, nullptr);
+  engine::SkeletonAnimation& clouds = *loading->Object().AllInChildren<engine::SkeletonAnimation>().at(0);
+  engine::Lifetime waiting;
+  waiting.Run(loading->WaitGameLoading());
+  for (int frame = 0; frame < 240 && !loading->IsBoardReady(); ++frame) {
+    ASSERT_NE(clouds.Current(0)->Name(), "title_out");
+    StepFrames();
+  }
+  ASSERT_TRUE(loading->IsBoardReady());
+  Step(0.15);
+  ASSERT_TRUE(clouds.Current(0));
+  EXPECT_EQ(clouds.Current(0)->Name(), "title_out");
+}
+
 TEST_F(LevelScreenTest, TheCloudsCoverTheBuildAndPartOnceTheBoardIsReady) {
   data::DataLevelInfoManager::Instance().m_levelConfigDict[12] = {12, {7, 8}, 12, 3, 0, 200};
   Manager().currentLevel = 12;
@@ -256,6 +342,52 @@ TEST_F(CountdownTest, TheClockStartsAtTheFirstTapAndTicksOnceASecond) {
   Step(1);
   EXPECT_EQ(Clock(), "00:59");
   EXPECT_EQ(Form()->DownTime(), 59);
+}
+
+TEST_F(CountdownTest, TheLuckyOfferHoldsTheClockWhileItIsOnScreenButWakesNoStoppedClock) {
+  Play({40, {7, 8}, 12, 5, 0, 60});
+  TapTile(*Manager().boxItemList.front());
+  Step(1);
+  ASSERT_EQ(Clock(), "00:59");
+  const auto offer = [this](bool shown) {
+    framework::Events().Fire(this, app::NotifyLuckWithdrawFormStateEventArgs::Create(shown));
+  };
+  offer(true);
+  Step(3);
+  EXPECT_EQ(Clock(), "00:59");
+  offer(false);
+  Step(2);
+  EXPECT_EQ(Clock(), "00:57");
+
+  // A paused level's clock stays stopped when the offer goes.
+  TapOn(*Form()->Object().FindById("varSet"));
+  StepFrames(2);
+  offer(true);
+  offer(false);
+  Step(2);
+  EXPECT_EQ(Clock(), "00:57");
+}
+
+TEST_F(CountdownTest, TheBackKeyPausesTheLevelOnlyDuringPlay) {
+  Play({40, {7, 8}, 12, 5, 0, 60});
+  TapTile(*Manager().boxItemList.front());
+  ReleaseBack();
+  StepFrames();
+  EXPECT_EQ(Opened(::ui::UIFormId::GameSettingForm), nullptr) << "the pause follows the key a moment later";
+  Step(0.1);
+  ResultStandIn* pause = Opened(::ui::UIFormId::GameSettingForm);
+  ASSERT_NE(pause, nullptr);
+  ASSERT_NE(pause->opened.As<std::function<void()>>(), nullptr);
+  Step(2);
+  EXPECT_EQ(Clock(), "01:00") << "the clock stopped with the pause";
+
+  // Outside play the key does nothing.
+  ::ui::UIExtension::CloseUIForm(*ui, *pause);
+  StepFrames(2);
+  Manager().gameState = EGameState::stop;
+  ReleaseBack();
+  Step(0.2);
+  EXPECT_EQ(Opened(::ui::UIFormId::GameSettingForm), nullptr);
 }
 
 TEST_F(CountdownTest, TimeOverOffersTheReviveOnceAndThenFails) {
@@ -350,6 +482,8 @@ TEST_F(LevelScreenTest, AQuietSpellShowsAHintExceptOnTheFirstLevel) {
   EXPECT_FALSE(Form()->IsTipShown());
   Step(0.2);
   EXPECT_TRUE(Form()->IsTipShown());
+  Step(1);
+  EXPECT_TRUE(Form()->Object().FindById("varLine_1")->IsActiveSelf()) << "a hint's line stays";
   TapTile(*Manager().boxItemList.back());  // any accepted tap takes it away
   EXPECT_FALSE(Form()->IsTipShown());
 

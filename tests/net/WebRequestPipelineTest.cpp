@@ -331,5 +331,36 @@ TEST_F(WebRequestPipelineTest, ARestartDuringTheRetryDelaySendsNothingIntoTheNex
   EXPECT_TRUE(heard[0].succeeded);
 }
 
+TEST_F(WebRequestPipelineTest, ATimeOutOfItsOwnEndsTheFirstAttemptAndTheRetriesKeepTheQueuesDefault) {
+  server.SetReply({.hang = true});
+  const auto withTimeOut = [this]() -> engine::Task<> {
+    serialIds.push_back(co_await WebRequestExtension::Request<CardRequest>(kCard, this, 0.5f));
+  };
+  requests.Run(withTimeOut());
+  Pump(1.5);
+  // The first attempt gave up after half a second and was sent again 500 ms later; the retry waits for the
+  // queue's fifteen seconds.
+  EXPECT_THAT(server.Requests(), SizeIs(2));
+  EXPECT_THAT(heard, IsEmpty());
+  Pump(1);
+  EXPECT_THAT(server.Requests(), SizeIs(2));
+}
+
+TEST_F(WebRequestPipelineTest, ABuiltDescriptorIsFilledSignedAndWrittenWithoutBeingSent) {
+  CardRequest descriptor;
+  std::string text;
+  const auto fill = [&]() -> engine::Task<> {
+    text = co_await WebRequestExtension::SetupBodyData(descriptor, kCard, true);
+  };
+  requests.Run(fill());
+  Pump(0.1);
+  EXPECT_THAT(text, ::testing::EndsWith(R"("params":{"user_id":42,"card_id":3,"consume_star_count":-2}})"));
+  ASSERT_TRUE(descriptor.body.public_.sig);
+  EXPECT_EQ(core::Json::Parse(text)["public"]["sig"].AsString(), *descriptor.body.public_.sig);
+  EXPECT_EQ(descriptor.body.params.card_id, 3);
+  EXPECT_THAT(server.Requests(), IsEmpty());
+  EXPECT_THAT(WebRequestExtension::m_RequestParamsDict, IsEmpty());
+}
+
 }  // namespace
 }  // namespace net

@@ -2,6 +2,8 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
@@ -168,6 +170,12 @@ TEST(WebUtilityTest, FileDigestsAreLowercaseHexOrNone) {
   std::fclose(file);
   EXPECT_EQ(WebUtility::BuildFileMd5(path), "239ea966ba7d9d0eaca0f9b06a0196f7");
   EXPECT_EQ(WebUtility::BuildFileMd5(folder.Path() + "/missing"), std::nullopt);
+}
+
+TEST(WebUtilityTest, AListIsWrittenAsAnArrayAndAListOfPairsAsAnObjectInItsOrder) {
+  EXPECT_EQ(WebUtility::JsonSerialize(std::vector<int>{3, 1}), "[3,1]");
+  const std::vector<std::pair<std::string, std::string>> pairs{{"revenue", "0.5"}, {"ad_space", "1003"}};
+  EXPECT_EQ(WebUtility::JsonSerialize(pairs), R"({"revenue":"0.5","ad_space":"1003"})");
 }
 
 }  // namespace

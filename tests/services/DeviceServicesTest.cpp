@@ -8,6 +8,8 @@
 
 #include "data/DataUserInfoManager.h"
 #include "engine/input/Input.h"
+#include "framework/Framework.h"
+#include "framework/sound/SoundComponent.h"
 #include "net/RequestPublicData.h"
 #include "platform/desktop/DesktopJavaBridge.h"
 #include "platform/desktop/DesktopPlatform.h"
@@ -84,6 +86,25 @@ TEST_F(DeviceServicesTest, TheClipboardIsTheEnginesAndSharingCopiesTheTextAndSay
   EXPECT_THAT(told, ::testing::ElementsAre(::testing::HasSubstr("Join me with code GOLD-2024")));
 }
 
+TEST_F(DeviceServicesTest, TheVibrationKeepsQuietWhileItsSoundGroupIsMuted) {
+  const auto vibrations = [&] { return java.CallCount(DesktopJavaBridge::kCheckManager, "Vibrate"); };
+  AndroidBridgeComponent::Vibrate();
+  EXPECT_EQ(vibrations(), 1);
+
+  framework::RegisterFrameworkComponents(engine.GetComponentRegistry());
+  Build(R"(<Node><SoundComponent groups="Vibrate:1"/></Node>)");
+  auto& sound = framework::Framework::Get<framework::SoundComponent>();
+  sound.GetGroup("Vibrate")->SetMuted(true);
+  AndroidBridgeComponent::Vibrate();
+  EXPECT_EQ(vibrations(), 1);
+  sound.GetGroup("Vibrate")->SetMuted(false);
+  AndroidBridgeComponent::Vibrate();
+  EXPECT_EQ(vibrations(), 2);
+
+  AndroidBridgeComponent::CancelVibrate();
+  EXPECT_EQ(java.CallCount(DesktopJavaBridge::kCheckManager, "CancelVibrate"), 1);
+}
+
 TEST_F(DeviceServicesTest, AJavaCallThatDoesNotFitEndsTheCaller) {
   EXPECT_THROW(java.CallStatic(DesktopJavaBridge::kCheckManager, "isVPNActive", {}), platform::JavaError);
   EXPECT_THROW(java.CallStatic("com.tools.checker.Missing", "isVPNActive", {java.CurrentActivity()}),
@@ -130,14 +151,28 @@ TEST_F(DeviceServicesTest, TheWebViewPostsItsCallsInOrderAndHandsPageEventsToIts
       webView.InternalOnPageFinished([&](const std::string& text) { finished.push_back(text); });
   engine::Subscription b =
       webView.InternalOnCountdownDone([&](const std::string& index) { counted.push_back(index); });
+  std::vector<std::string> started;
+  engine::Subscription c =
+      webView.InternalOnPageStarted([&](const std::string& text) { started.push_back(text); });
+  java.SendMessage(WebViewComponent::kReceiver, "OnPageStarted", "https://example.test/game");
   java.SendMessage(WebViewComponent::kReceiver, "OnPageFinished", "https://example.test/game");
   java.SendMessage(WebViewComponent::kReceiver, "OnCountdownDone", "2");
+  EXPECT_THAT(started, ::testing::ElementsAre("https://example.test/game"));
   EXPECT_THAT(finished, ::testing::ElementsAre("https://example.test/game"));
   EXPECT_THAT(counted, ::testing::ElementsAre("2"));
 
+  // A new queue of turns and another address go to the page that is open.
+  webView.android_webview_setRewardQueueFromJson(R"([{"reward":100,"duration":30}])");
+  webView.android_webview_setUrl("WebViewComponent", "https://example.test/other");
+  EXPECT_EQ(java.CallCount(DesktopJavaBridge::kWebViewManager, "setRewardQueueFromJson"), 1);
+  EXPECT_EQ(java.CallCount(DesktopJavaBridge::kWebViewManager, "loadUrl"), 1);
+  EXPECT_THAT(started, ::testing::ElementsAre("https://example.test/game", "https://example.test/other"));
+
   webView.RemoveWebView("WebViewComponent");
   java.SendMessage(WebViewComponent::kReceiver, "OnCountdownDone", "3");
+  java.SendMessage(WebViewComponent::kReceiver, "OnPageStarted", "https://example.test/third");
   EXPECT_EQ(counted.size(), 1u);
+  EXPECT_EQ(started.size(), 2u);
   EXPECT_EQ(java.CallCount(DesktopJavaBridge::kWebViewManager, "removeWebView"), 1);
 }
 

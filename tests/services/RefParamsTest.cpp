@@ -57,6 +57,8 @@ TEST_F(RefParamsTest, GetAndTryGetTellAMissingKeyFromAnotherType) {
   std::shared_ptr<Var<std::string>> name;
   ASSERT_TRUE(bag->TryGet("name", name));
   EXPECT_EQ(name->value, "Ana");
+  EXPECT_TRUE(pool->HasVariable(bag->Id, "name"));
+  EXPECT_FALSE(pool->HasVariable(bag->Id, "missing"));
 
   auto empty = RefParams::Acquire();
   const int emptyId = empty->Id;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -268,6 +269,32 @@ TEST_F(KvWebSocketTest, APeerThatClosesIsNotReconnectedUntilTheNextHeartbeatFail
   ASSERT_TRUE(WaitFor([&] { return client->IsOpen(); }));
   server.CloseAll("server going away");
   ASSERT_TRUE(WaitFor([&] { return server.Connections() == 2 && client->IsOpen(); }));
+}
+
+TEST_F(KvWebSocketTest, RawBytesGoOutWholeAReconnectOpensAFreshConnectionAndADisconnectClosesNormally) {
+  tests::TestWebSocketServer server;
+  server.SetResponder(Backend([] { return "s"; }));
+  MakeClient(server.Url());
+  client->Connect();
+  ASSERT_TRUE(WaitFor([&] { return client->IsOpen(); }));
+
+  const std::string bytes = R"({"type":7})";
+  EXPECT_TRUE(client->SendBinary(bytes));
+  EXPECT_TRUE(WaitFor([&] { return Count(server.Received(), bytes) == 1; }));
+  EXPECT_FALSE(client->SendBinary(""));
+  EXPECT_EQ(LoggedCount("WebScoket Send Failed, netPacket can't be null"), 1);
+  EXPECT_THROW(client->SendGameProto("packet"), std::logic_error);
+
+  client->Reconnect();
+  ASSERT_TRUE(WaitFor([&] { return server.Connections() == 2 && client->IsOpen(); }));
+  EXPECT_TRUE(WaitFor([&] { return Count(server.Received(), kSecretRequest) == 2; }))
+      << "a new connection asks for the secret again";
+
+  client->Disconnect();
+  EXPECT_TRUE(WaitFor([&] {
+    const auto reasons = server.CloseReasons();
+    return Count(reasons, WebScoketBase::_normalCloseKey) == 1;
+  }));
 }
 
 TEST_F(KvWebSocketTest, DisconnectForcedEndsEverything) {

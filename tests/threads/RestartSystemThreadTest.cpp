@@ -58,10 +58,14 @@ TEST(RestartSystemThreadTest, TheRestartCutsThePushChannelBeforeThePlayerDataGoe
   data::DataUserInfoManager::Instance().Config().SetWebSocket(socket);
   socket->Connect();
   ASSERT_TRUE(WaitFor([&] { return socket->IsOpen(); }));
+  // The secret is asked for on opening; once the server has it, nothing of ours is still on its way.
+  ASSERT_TRUE(WaitFor([&] { return !server.Received().empty(); }));
 
   RestartSystem::Instance().Restart();
   EXPECT_FALSE(socket->IsOpen());
   EXPECT_FALSE(data::DataUserInfoManager::HasInstance());
+  // A heartbeat sent just before the restart may still be on its way to the server.
+  std::this_thread::sleep_for(100ms);
   const std::size_t received = server.Received().size();
   std::this_thread::sleep_for(300ms);  // several heartbeats' and reconnections' worth
   EXPECT_EQ(server.Received().size(), received);

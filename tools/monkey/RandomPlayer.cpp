@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <set>
@@ -128,6 +129,7 @@ class Session {
   }
 
   std::optional<Json> Run(const std::string& line) {
+    if (!line.starts_with("state") && !line.starts_with("buttons")) Remember(line);
     const auto start = std::chrono::steady_clock::now();
     auto answer = m_Driver->Run(line);
     m_Result.seconds[line.substr(0, line.find(' '))] +=
@@ -139,6 +141,11 @@ class Session {
     return answer && (*answer)["ok"].AsBool();
   }
   bool Chance(float probability) { return m_Random.Real() < probability; }
+  // The last steps before a problem, to find it again.
+  void Remember(const std::string& what) {
+    m_Trail.push_back(fmt::format("{0}: {1}", m_Action, what));
+    if (m_Trail.size() > kTrailLength) m_Trail.pop_front();
+  }
   void Count(const std::string& what, bool asAction = true) {
     if (asAction)
       ++m_Result.counts[what];
@@ -177,7 +184,10 @@ class Session {
   }
 
   void Problem(const std::string& what) {
-    m_Result.problems.push_back(fmt::format("action {0}: {1} on {2}", m_Action, what, Screen()));
+    std::string trail;
+    for (const std::string& step : m_Trail) trail += "\n      " + step;
+    m_Result.problems.push_back(
+        fmt::format("action {0}: {1} on {2}; before it:{3}", m_Action, what, Screen(), trail));
   }
 
   void Act() {
@@ -264,6 +274,7 @@ class Session {
         if (!faults.delayedReplies) break;
         if (const std::string path = SomePath(); !path.empty()) {
           Count("delay a reply");
+          Remember("delay " + path);
           m_Backend->Delay(path, m_Random.Between(50, 700), m_Random.Between(1, 3));
         }
         break;
@@ -271,6 +282,7 @@ class Session {
         if (!faults.refusedReplies) break;
         if (const std::string path = SomePath(); !path.empty()) {
           Count("refuse a request");
+          Remember("refuse " + path);
           m_Backend->Refuse(path, 409, "Not now.", m_Random.Between(1, 2));
         }
         break;
@@ -278,6 +290,7 @@ class Session {
         if (!faults.lostReplies) break;
         if (const std::string path = SomePath(); !path.empty()) {
           Count("lose a reply");
+          Remember("lose the reply of " + path);
           if (Chance(0.5f))
             m_Backend->LoseReply(path, 1);
           else
@@ -292,21 +305,25 @@ class Session {
       case 4:
         if (!faults.cutSockets) break;
         Count("cut the push channel");
+        Remember("cut the push channel");
         m_Backend->CutSockets();
         break;
       case 5:
         if (!faults.softRestarts || !Chance(0.3f)) break;
         Count("soft restart");
+        Remember("soft restart");
         app::RestartSystem::Instance().Restart();
         break;
       case 6:
         if (!faults.dayChanges || !Chance(0.3f)) break;
         Count("day change");
+        Remember("day change");
         m_Backend->SetSecondsLeftToday(m_Random.Between(1, 20));
         break;
       default:
         if (!faults.softRestarts || !Chance(0.1f)) break;
         Count("new start");
+        Remember("new start");
         Start();
         break;
     }
@@ -355,6 +372,8 @@ class Session {
   std::unique_ptr<driver::Driver> m_Driver;
   RunResult m_Result;
   int m_Action = 0;
+  static constexpr std::size_t kTrailLength = 40;
+  std::deque<std::string> m_Trail;
 };
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "activities/CoinPopup.h"
 #include "activities/balloon/BalloonManager.h"
 #include "activities/balloon/BalloonRequests.h"
+#include "app/events/CoinFlyAfterEventArgs.h"
 #include "core/Format.h"
 #include "core/Log.h"
 #include "core/Record.h"
@@ -52,6 +53,8 @@ void BalloonActivity::OnCreate() {
       [this](const net::InternalWebRequestSuccessEventArgs& event) { OnSuccess(event); }));
   Life().Hold(events.Subscribe<net::InternalWebRequestFailureEventArgs>(
       [this](const net::InternalWebRequestFailureEventArgs& event) { OnFailure(event); }));
+  Life().Hold(events.Subscribe<app::CoinFlyAfterEventArgs>(
+      [this](const app::CoinFlyAfterEventArgs& event) { OnCoinFlyAfter(event); }));
   Life().Hold(m_Button->OnClick([this] { OnTap(); }));
 }
 
@@ -124,12 +127,13 @@ void BalloonActivity::OnTap() {
 
 void BalloonActivity::OnSuccess(const net::InternalWebRequestSuccessEventArgs& event) {
   if (event.UserData != this) return;
-  std::optional<net::WebResponse<BalloonRewardData>> reply;
+  std::optional<BalloonResultData> reply;
   try {
-    reply = core::FromJsonText<net::WebResponse<BalloonRewardData>>(event.GetWebResponseBytes());
+    reply = core::FromJsonText<BalloonResultData>(event.GetWebResponseBytes());
   } catch (const std::exception& error) {
     core::Log::Error("{0} sent an unreadable reply: {1}", kPath, error.what());
   }
+  balloonResultData = reply;
   if (!reply || reply->code != 0 || !reply->data) {
     BalloonManager::Instance().UnSpawn();
     return;

@@ -3,8 +3,10 @@
 // amount the balloon showed.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "activities/balloon/BalloonRequests.h"
 #include "engine/Geometry.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Handle.h"
@@ -18,6 +20,10 @@ namespace net {
 class InternalWebRequestFailureEventArgs;
 class InternalWebRequestSuccessEventArgs;
 }  // namespace net
+
+namespace app {
+class CoinFlyAfterEventArgs;
+}
 
 namespace activities {
 
@@ -51,6 +57,9 @@ class BalloonActivity final : public engine::Component {
   void OnSuccess(const net::InternalWebRequestSuccessEventArgs& event);
   void OnFailure(const net::InternalWebRequestFailureEventArgs& event);
   void SetScreenPoint(engine::Vec2 point);
+  /// Coins flown for this balloon have landed: the gold labels catch up. Coins of the coin popup never
+  /// announce their landing, so this waits for a burst that names the balloon.
+  void OnCoinFlyAfter(const app::CoinFlyAfterEventArgs& event);
 
   engine::Vec2 direction{1, -1};
   float screenWidth = 0;
@@ -58,6 +67,7 @@ class BalloonActivity final : public engine::Component {
   float sizeDeltaXHalf = 0;
   bool isClick = false;
   bool isMoveing = false;
+  std::optional<BalloonResultData> balloonResultData;  ///< The backend's last answer.
   engine::Handle<engine::Text> m_Amount;
   engine::Handle<engine::Button> m_Button;
 };

@@ -30,6 +30,9 @@ class BalloonManager final : public app::SceneSingleton<BalloonManager> {
 
   bool IsRunning() const { return m_balloonRountineIsRunning; }
   BalloonActivity* Current() const { return m_balloonActivity.Get(); }
+  /// Where coins taken from a balloon would fly: the top bar of the screen, found the first time it is
+  /// asked for. Zero while there is no top bar.
+  engine::Vec2 FlyTargetPosition();
 
  protected:
   void OnCreate() override;
@@ -51,6 +54,7 @@ class BalloonManager final : public app::SceneSingleton<BalloonManager> {
   engine::Handle<BalloonActivity> m_balloonActivity;
   Step m_Step = Step::WaitAd;
   double m_WaitUntil = 0;
+  std::optional<engine::Vec2> m_FlyTargetPosition;
 };
 
 }  // namespace activities

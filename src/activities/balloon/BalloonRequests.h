@@ -4,6 +4,7 @@
 #include "core/Describe.h"
 #include "data/RewardItem.h"
 #include "net/WebRequestConfigBase.h"
+#include "net/WebResponse.h"
 
 namespace activities {
 
@@ -21,5 +22,6 @@ struct BalloonRewardData {
   static constexpr core::FieldNames kMayBeAbsent{"amount"};
 };
 BOOST_DESCRIBE_STRUCT(BalloonRewardData, (), (amount, next_amount, left_claim_count))
+using BalloonResultData = net::WebResponse<BalloonRewardData>;
 
 }  // namespace activities

@@ -15,6 +15,10 @@ class SkeletonAnimation;
 class Text;
 }  // namespace engine
 
+namespace app {
+class CoinFlyAfterEventArgs;
+}
+
 namespace activities {
 
 class MultipleItem;
@@ -34,6 +38,13 @@ class BigRewardForm final : public ui::UGuiForm {
   const LoopMovingParams& Sweep() const { return m_Params; }
   /// The cell shown selected, from 0, or -1.
   int SelectedCell() const { return m_SelectedCell; }
+
+  /// The receive label in its heavier weight, for a layout whose font is too light for the plain one.
+  void SetReceiveLabelWeighted();
+  /// Run when a reward popup opened from here closes; the form has nothing left to do then.
+  void OnRewardPopupClose();
+  /// Coins flown into the balance have landed: the gold labels catch up.
+  void OnCoinFlyAfter(const app::CoinFlyAfterEventArgs& event);
 
  protected:
   void OnInit(const framework::UserData& userData) override;

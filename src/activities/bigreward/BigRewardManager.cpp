@@ -121,9 +121,9 @@ void BigRewardManager::OnFailure(const net::InternalWebRequestFailureEventArgs& 
 }
 
 void BigRewardManager::RefershBigPackInfoSuccess(const std::string& text) {
-  net::WebResponse<BigPackInfoData> reply;
+  BigPackInfoResultData reply;
   try {
-    reply = core::FromJsonText<net::WebResponse<BigPackInfoData>>(text);
+    reply = core::FromJsonText<BigPackInfoResultData>(text);
   } catch (const std::exception& error) {
     core::Log::Error("{0} sent an unreadable reply: {1}", kInfoPath, error.what());
     return;
@@ -144,9 +144,9 @@ void BigRewardManager::RefershBigPackInfoSuccess(const std::string& text) {
 }
 
 void BigRewardManager::OnRewardReply(const std::string& text) {
-  std::optional<net::WebResponse<BigPackRewardData>> reply;
+  std::optional<BigPackRewardResultData> reply;
   try {
-    reply = core::FromJsonText<net::WebResponse<BigPackRewardData>>(text);
+    reply = core::FromJsonText<BigPackRewardResultData>(text);
   } catch (const std::exception& error) {
     core::Log::Error("{0} sent an unreadable reply: {1}", kRewardPath, error.what());
   }

@@ -6,6 +6,7 @@
 #include "core/Describe.h"
 #include "data/RewardItem.h"
 #include "net/WebRequestConfigBase.h"
+#include "net/WebResponse.h"
 
 namespace activities {
 
@@ -23,6 +24,7 @@ struct BigPackInfoData {
 };
 BOOST_DESCRIBE_STRUCT(BigPackInfoData, (),
                       (game_victory_today, lottery_basic_reward, game_grate_package, lottery_remaining))
+using BigPackInfoResultData = net::WebResponse<BigPackInfoData>;
 
 /// `multiple` is the cell the pointer stopped on, from 1.
 struct BigPackRewardParamsData {
@@ -38,5 +40,6 @@ struct BigPackRewardData {
   int lottery_remaining = 0;
 };
 BOOST_DESCRIBE_STRUCT(BigPackRewardData, (), (reward, game_victory_today, lottery_remaining))
+using BigPackRewardResultData = net::WebResponse<BigPackRewardData>;
 
 }  // namespace activities

@@ -10,6 +10,8 @@ class MultipleItem final : public engine::Component {
  public:
   void SetSelected(bool selected);
   bool IsSelected() const { return m_Selected; }
+  /// The cell draws only its selection; there is nothing else to bring up to date.
+  void Refresh();
 
   /// The cell's place in its row, from 0.
   int index = 0;

@@ -1,7 +1,7 @@
 #include "activities/invite/HeartRuleForm.h"
 
 #include "activities/invite/InviteManager.h"
-#include "app/utility/Tools.h"
+#include "cashout/WithdrawManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -41,9 +41,9 @@ void HeartRuleForm::OnOpen(const framework::UserData& userData) {
 }
 
 void HeartRuleForm::CashOut() {
-  // The cash-out screen opens through WithdrawManager::OpenWithdrawForm with the invitation balance, whose
-  // completion closes this form. Until cash-out lands the button says it is coming and the form stays.
-  app::Tools::ShowTipsPopupForm(Localize("Main.Coming"));
+  // The cash-out screen opens for the invitation balance and closes this form; over a level nothing opens.
+  cashout::WithdrawManager::Instance().OpenWithdrawForm(cashout::WithdrawType::Invite,
+                                                        WhileOpen().Bind([this] { CloseThroughManager(); }));
 }
 
 void HeartRuleForm::CloseThroughManager() {

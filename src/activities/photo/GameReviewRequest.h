@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/Describe.h"
+#include "net/RequestPublicData.h"
 #include "net/WebRequestConfigBase.h"
 
 namespace activities {
@@ -11,6 +12,7 @@ struct GameReviewRequestParamsData {
   int is_praise = 0;
 };
 BOOST_DESCRIBE_STRUCT(GameReviewRequestParamsData, (), (user_id, is_praise))
+using GameReviewRequestBody = net::RequestBody<GameReviewRequestParamsData>;
 
 struct GameReviewRequest final : net::WebRequestConfig<GameReviewRequestParamsData> {};
 

@@ -113,7 +113,7 @@ void WebViewController::OnWebRequestSuccess(const net::InternalWebRequestSuccess
 void WebViewController::OnConfigReply(const std::string& text) {
   bool accepted = false;
   try {
-    auto reply = core::FromJsonText<net::WebResponse<activities::WebViewConfig>>(text);
+    auto reply = core::FromJsonText<WebViewConfigResultData>(text);
     if (reply.code == 0 && reply.data) {
       m_WebViewConfig = std::move(*reply.data);
       m_RefusalMessage.clear();
@@ -135,7 +135,7 @@ void WebViewController::OnConfigReply(const std::string& text) {
 void WebViewController::OnRewardReply(int serialId, const std::string& text) {
   m_PendingRewardSerialids.erase(serialId);
   try {
-    auto reply = core::FromJsonText<net::WebResponse<WebViewReward>>(text);
+    auto reply = core::FromJsonText<WebViewRewardResultData>(text);
     if (reply.code != 0 || !reply.data) return;
     // An older claim that was accepted after a newer one went out still counts, but cannot raise the count.
     const int remaining = reply.data->remaining_reward_count;

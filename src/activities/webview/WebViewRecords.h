@@ -9,6 +9,7 @@
 #include "data/RewardItem.h"
 #include "net/RequestPublicData.h"
 #include "net/WebRequestConfigBase.h"
+#include "net/WebResponse.h"
 
 namespace activities {
 
@@ -27,6 +28,7 @@ struct WebViewConfig {
   std::string minigame_url;
 };
 BOOST_DESCRIBE_STRUCT(WebViewConfig, (), (effective_time, minigame_config_list, minigame_url))
+using WebViewConfigResultData = net::WebResponse<WebViewConfig>;
 
 struct WebViewReward {
   /// Turns left today after this claim.
@@ -34,11 +36,13 @@ struct WebViewReward {
   data::RewardItem reward_gold;
 };
 BOOST_DESCRIBE_STRUCT(WebViewReward, (), (remaining_reward_count, reward_gold))
+using WebViewRewardResultData = net::WebResponse<WebViewReward>;
 
 struct WebViewConfigRequestParams {
   int user_id = 0;
 };
 BOOST_DESCRIBE_STRUCT(WebViewConfigRequestParams, (), (user_id))
+using WebViewConfigRequestBody = net::RequestBody<WebViewConfigRequestParams>;
 struct WebViewConfigRequest final : net::WebRequestConfig<WebViewConfigRequestParams> {};
 
 struct WebViewRewardRequestParams {
@@ -46,6 +50,7 @@ struct WebViewRewardRequestParams {
   int reward_count = 0;
 };
 BOOST_DESCRIBE_STRUCT(WebViewRewardRequestParams, (), (user_id, reward_count))
+using WebViewRewardRequestBody = net::RequestBody<WebViewRewardRequestParams>;
 struct WebViewRewardRequest final : net::WebRequestConfig<WebViewRewardRequestParams> {};
 
 struct WebViewTimeRequestParams {
@@ -53,6 +58,7 @@ struct WebViewTimeRequestParams {
   int webview_time = 0;
 };
 BOOST_DESCRIBE_STRUCT(WebViewTimeRequestParams, (), (user_id, webview_time))
+using WebViewTimeRequestBody = net::RequestBody<WebViewTimeRequestParams>;
 struct WebViewTimeRequest final : net::WebRequestConfig<WebViewTimeRequestParams> {};
 
 // A play-time record of an older page; the game neither sends nor reads it.

@@ -9,6 +9,7 @@
 #include "app/events/LanguageChangeCompleteEventArgs.h"
 #include "app/events/NotifyRefreshAcrossDays.h"
 #include "app/utility/Tools.h"
+#include "cashout/WithdrawManager.h"
 #include "core/Format.h"
 #include "core/Log.h"
 #include "data/DataActivityInfoManager.h"
@@ -95,6 +96,7 @@ void TurntableForm::OnOpen(const framework::UserData& userData) {
   m_IsRounding = false;
   m_OnClickCallBack = nullptr;
   SetDefaultView();
+  CreateLastTimer();
 
   engine::KillTweensOf(*m_Panel, /*complete=*/true);
   m_Panel->GetTransform().SetLocalScale(kPopStartScale);
@@ -121,6 +123,7 @@ void TurntableForm::OnClose(bool isShutdown, const framework::UserData& userData
   engine::KillTweensOf(*RewardItemParent);
   RewardItemParent->GetTransform().SetLocalRotation(kRestAngle);
   if (auto* manager = TurntableFormManager::GetInstance()) manager->SetFormLogic(nullptr);
+  DestroyLastTimer();
   UGuiForm::OnClose(isShutdown, userData);
 }
 
@@ -130,13 +133,7 @@ void TurntableForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
 }
 
 void TurntableForm::OnClickWithdraw() {
-  // Cash-out opens its screen itself once it is there; until then the button says it is coming, as the
-  // home screen's does.
-  if (ui::UIExtension::HasUIFormLayout(static_cast<int>(ui::UIFormId::WithdrawForm))) {
-    ui::UIExtension::OpenUIForm(UI(), ui::UIFormId::WithdrawForm);
-  } else {
-    app::Tools::ShowTipsPopupForm(Localize("Main.Coming"));
-  }
+  cashout::WithdrawManager::Instance().OpenWithdrawForm(cashout::WithdrawType::Normal, nullptr);
 }
 
 void TurntableForm::SetTexts() {

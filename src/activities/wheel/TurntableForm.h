@@ -7,7 +7,9 @@
 #include <optional>
 #include <vector>
 
+#include "core/Decimal.h"
 #include "engine/scene/Handle.h"
+#include "engine/task/Task.h"
 #include "engine/tween/Tween.h"
 #include "ui/UGuiForm.h"
 
@@ -20,6 +22,10 @@ class Text;
 
 namespace data {
 class TurntableInfo;
+}
+
+namespace app {
+class TimerUtility;
 }
 
 namespace activities {
@@ -47,6 +53,21 @@ class TurntableForm final : public ui::UGuiForm {
   /// The backend's day changed while the wheel is open.
   void DailyReset();
 
+  static constexpr const char* kLastTimerName = "TurantableLastTimer";
+  static constexpr int kCountUpSteps = 50;
+
+  /// Redraws the chest bar alone, from the figures the wheel holds now.
+  void RefreshForm();
+  /// The timer made for the time the wheel has left today; it is made on every opening and left unstarted.
+  app::TimerUtility* LastTimer() const { return m_LastTimer.Get(); }
+  /// The day's time ran out: the wheel asks for its figures again.
+  void OnLastTimerCompleted();
+  /// The wheel shows no count-down of its own, so a tick changes nothing on screen.
+  void OnLastTimerUpdate(double seconds);
+  /// Counts a label up to a number over that many frames, then runs the action.
+  static engine::Task<> CountUp(engine::Text& label, core::Decimal from, core::Decimal to,
+                                std::function<void()> then);
+
   bool IsRounding() const { return m_IsRounding; }
   bool IsInquire() const { return m_IsInquire; }
   bool CanClick() const { return canClick; }
@@ -73,6 +94,8 @@ class TurntableForm final : public ui::UGuiForm {
   void Turn();
   void FinishTurn();
   void ReturnStep();
+  void CreateLastTimer();
+  void DestroyLastTimer();
 
   engine::Handle<engine::Text> gold_num;
   engine::Handle<engine::Text> withdraw_text;
@@ -101,6 +124,7 @@ class TurntableForm final : public ui::UGuiForm {
   data::TurntableInfo* m_TurntableInfo = nullptr;
   engine::Tween m_Turn;
   std::optional<int> m_SpinSoundId;
+  engine::Handle<app::TimerUtility> m_LastTimer;
 };
 
 }  // namespace activities

@@ -154,9 +154,9 @@ void TurntableFormManager::RunConfigCallback(bool success, bool isNewDay) {
 }
 
 void TurntableFormManager::OnConfigReply(const std::string& text) {
-  net::WebResponse<TurntableData> reply;
+  TurntableResultData reply;
   try {
-    reply = core::FromJsonText<net::WebResponse<TurntableData>>(text);
+    reply = core::FromJsonText<TurntableResultData>(text);
   } catch (const std::exception& error) {
     core::Log::Error("{0} sent an unreadable reply: {1}", kConfigPath, error.what());
     RunConfigCallback(false, false);
@@ -184,9 +184,9 @@ void TurntableFormManager::OnConfigReply(const std::string& text) {
 }
 
 void TurntableFormManager::OnRewardReply(const std::string& text) {
-  std::optional<net::WebResponse<TurntableRewardItemData>> reply;
+  std::optional<TurntableRewardData> reply;
   try {
-    reply = core::FromJsonText<net::WebResponse<TurntableRewardItemData>>(text);
+    reply = core::FromJsonText<TurntableRewardData>(text);
   } catch (const std::exception& error) {
     core::Log::Error("{0} sent an unreadable reply: {1}", kRewardPath, error.what());
   }

@@ -7,6 +7,7 @@
 #include "data/RewardItem.h"
 #include "data/TurntableInfo.h"
 #include "net/WebRequestConfigBase.h"
+#include "net/WebResponse.h"
 
 namespace activities {
 
@@ -33,6 +34,7 @@ BOOST_DESCRIBE_STRUCT(TurntableData, (),
                       (big_rewards_frequency_count, big_rewards_progress, is_big_rewards, turntable_gold,
                        wheel_frequency, wheel_need_frequency_count, is_new_day, remaining_time,
                        picture_gold_count))
+using TurntableResultData = net::WebResponse<TurntableData>;
 
 /// `draws_num` is the spins already used today; `is_awards` claims the chest.
 struct TurntableRewardRequestParamsData {
@@ -49,5 +51,6 @@ struct TurntableRewardItemData {
   int reward_index = 0;
 };
 BOOST_DESCRIBE_STRUCT(TurntableRewardItemData, (), (reward_gold, is_big_rewards, reward_index))
+using TurntableRewardData = net::WebResponse<TurntableRewardItemData>;
 
 }  // namespace activities

@@ -54,6 +54,20 @@ void Bitmap::Premultiply() {
   }
 }
 
+void Bitmap::Unpremultiply() {
+  for (Pixel& pixel : m_Pixels) {
+    const int alpha = Channel(pixel, 24);
+    if (alpha == 255) continue;
+    if (alpha == 0) {
+      pixel = 0;
+      continue;
+    }
+    const auto straight = [alpha](int channel) { return std::min(255, (channel * 255 + alpha / 2) / alpha); };
+    pixel = Compose(alpha, straight(Channel(pixel, 16)), straight(Channel(pixel, 8)),
+                    straight(Channel(pixel, 0)));
+  }
+}
+
 PixelRect Bitmap::VisibleArea() const {
   int left = m_Width;
   int right = -1;

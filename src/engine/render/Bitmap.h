@@ -41,6 +41,8 @@ class Bitmap {
   void PasteWithRim(const Bitmap& source, int x, int y);
   /// Turns straight alpha, as files hold it, into premultiplied.
   void Premultiply();
+  /// Turns premultiplied alpha back into straight, for files and the display library's surfaces.
+  void Unpremultiply();
 
   /// The smallest area that holds every pixel that is not fully transparent.
   PixelRect VisibleArea() const;

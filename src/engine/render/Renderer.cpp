@@ -73,6 +73,8 @@ std::vector<DrawVertex> ClipPolygon(std::vector<DrawVertex> polygon, const Rect&
 }  // namespace
 
 struct Renderer::State {
+  explicit State(World& world) : world(world) {}
+
   World& world;
   TextureCache textures;
   DrawList list;
@@ -218,25 +220,13 @@ const Bitmap& Renderer::Capture(Vec2 targetSize) {
 }
 
 void Renderer::SaveScreenshot(const std::string& path, Vec2 targetSize) {
-  const Bitmap& frame = Capture(targetSize);
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, frame.Width(), frame.Height(), 32, SDL_PIXELFORMAT_ARGB8888);
+  // Files hold straight alpha.
+  Bitmap frame = Capture(targetSize);
+  frame.Unpremultiply();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(frame.Row(0), frame.Width(), frame.Height(), 32,
+                                                            frame.Width() * static_cast<int>(sizeof(Pixel)),
+                                                            SDL_PIXELFORMAT_ARGB8888);
   if (!surface) throw std::runtime_error(fmt::format("{0}: {1}", path, SDL_GetError()));
-  for (int y = 0; y < frame.Height(); ++y) {
-    auto* row = reinterpret_cast<Pixel*>(static_cast<char*>(surface->pixels) + y * surface->pitch);
-    for (int x = 0; x < frame.Width(); ++x) {
-      const Pixel pixel = frame.At(x, y);
-      const Pixel alpha = pixel >> 24;
-      if (alpha == 0 || alpha == 255) {
-        row[x] = alpha == 0 ? 0 : pixel;
-        continue;
-      }
-      const auto straight = [&](int shift) {
-        return std::min<Pixel>(255, ((pixel >> shift & 0xFF) * 255 + alpha / 2) / alpha) << shift;
-      };
-      row[x] = alpha << 24 | straight(16) | straight(8) | straight(0);
-    }
-  }
   const int result = IMG_SavePNG(surface, path.c_str());
   SDL_FreeSurface(surface);
   if (result != 0)

@@ -52,29 +52,6 @@ struct GpuPage {
   std::uint64_t version = 0;
 };
 
-/// Straight alpha, as SDL wants it outside the draw list.
-SurfacePointer SurfaceOf(const Bitmap& bitmap) {
-  SurfacePointer surface(
-      SDL_CreateRGBSurfaceWithFormat(0, bitmap.Width(), bitmap.Height(), 32, SDL_PIXELFORMAT_ARGB8888));
-  if (!surface) Fail("A surface cannot be made");
-  for (int y = 0; y < bitmap.Height(); ++y) {
-    auto* row = reinterpret_cast<Pixel*>(static_cast<char*>(surface->pixels) + y * surface->pitch);
-    for (int x = 0; x < bitmap.Width(); ++x) {
-      const Pixel pixel = bitmap.At(x, y);
-      const Pixel alpha = pixel >> 24;
-      if (alpha == 0 || alpha == 255) {
-        row[x] = alpha == 0 ? 0 : pixel;
-        continue;
-      }
-      const auto straight = [&](int shift) {
-        return std::min<Pixel>(255, ((pixel >> shift & 0xFF) * 255 + alpha / 2) / alpha) << shift;
-      };
-      row[x] = alpha << 24 | straight(16) | straight(8) | straight(0);
-    }
-  }
-  return surface;
-}
-
 }  // namespace
 
 struct Window::State {
@@ -187,7 +164,13 @@ Window::Window(const std::string& title, Vec2 size) : m_State(std::make_unique<S
 Window::~Window() = default;
 
 void Window::SetIcon(const Sprite& icon) {
-  const SurfacePointer surface = SurfaceOf(icon.Pixels());
+  // SDL wants straight alpha outside the draw list.
+  Bitmap straight = icon.Pixels();
+  straight.Unpremultiply();
+  const SurfacePointer surface(SDL_CreateRGBSurfaceWithFormatFrom(
+      straight.Row(0), straight.Width(), straight.Height(), 32,
+      straight.Width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_ARGB8888));
+  if (!surface) Fail("A surface cannot be made");
   SDL_SetWindowIcon(m_State->window.get(), surface.get());
 }
 

@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "engine/Engine.h"
+#include "engine/Lerp.h"
 #include "engine/assets/Assets.h"
 #include "engine/layout/Properties.h"
 #include "engine/scene/SceneObject.h"
@@ -20,16 +21,6 @@ namespace {
 constexpr int kMostLoopsAFrame = 100;
 /// Frame times add up with float error; this much short of an end counts as the end.
 constexpr float kEndTolerance = 1e-4f;
-
-float Lerp(float a, float b, float t) {
-  return a + (b - a) * t;
-}
-Vec2 Lerp(Vec2 a, Vec2 b, float t) {
-  return a + (b - a) * t;
-}
-Color Lerp(Color a, Color b, float t) {
-  return Mix(a, b, t);
-}
 
 /// The key in force at `time` and the share of the way to the next one.
 template <class T>

@@ -11,7 +11,8 @@
 #include "engine/Geometry.h"
 #include "engine/render/Picture.h"
 
-struct _TTF_Font;
+// The font library's own type, declared here so that its header stays out of ours.
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier)
 
 namespace engine {
 

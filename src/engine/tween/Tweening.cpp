@@ -7,6 +7,7 @@
 
 #include "core/Random.h"
 #include "engine/Engine.h"
+#include "engine/Lerp.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/TweenState.h"
 #include "engine/tween/Tweens.h"
@@ -21,15 +22,6 @@ using detail::TweenState;
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-float Lerp(float from, float to, float t) {
-  return from + (to - from) * t;
-}
-Vec2 Lerp(Vec2 from, Vec2 to, float t) {
-  return from + (to - from) * t;
-}
-Color Lerp(Color from, Color to, float t) {
-  return Mix(from, to, t);
-}
 Color Add(Color a, Color b) {
   return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a};
 }

@@ -122,6 +122,7 @@ void PackStore::RemoveAllBut(const std::vector<ResourcePack>& packs) const {
   std::error_code error;
   if (!fs::is_directory(root, error)) return;
   std::vector<fs::path> keep;
+  keep.reserve(packs.size());
   for (const ResourcePack& pack : packs) keep.emplace_back(PackFolder(pack));
   for (const fs::directory_entry& entry : fs::directory_iterator(root)) {
     if (std::find(keep.begin(), keep.end(), entry.path()) == keep.end()) fs::remove_all(entry.path(), error);

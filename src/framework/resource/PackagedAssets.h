@@ -10,13 +10,6 @@
 #include "core/Log.h"
 #include "framework/resource/ResourceComponent.h"
 
-namespace engine {
-class Font;
-class ObjectTemplate;
-class Sound;
-class Sprite;
-}  // namespace engine
-
 namespace framework {
 
 /// Throws when the asset is missing or broken.

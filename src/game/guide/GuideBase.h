@@ -1,4 +1,4 @@
-// The start of a mask that follows a target by itself: it takes the material of its mask image and, every
+// The base of a mask that follows a target by itself: it takes the material of its mask image and, every
 // frame, finds the target's corners on the canvas and puts the mask's centre on the target. CircleGuide and
 // RectGuide size the hole. The guide overlay sets its mask itself and uses none of them.
 #pragma once

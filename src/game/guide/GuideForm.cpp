@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/events/NotifyActiveEntryBtnInMainForm.h"
+#include "cashout/WithdrawForm.h"
 #include "core/Log.h"
 #include "data/DataUserInfoManager.h"
 #include "engine/Engine.h"
@@ -260,6 +261,11 @@ void GuideForm::NextGuide() {
     data::DataUserInfoManager::Instance().User().SetGuideState(step.UpLoad, data::UserInfos::kGuideDone);
     guides.UpLoadGuideRequest(step.UpLoad);
     guides.AllGuideComp();
+    auto& forms = framework::Framework::Get<framework::UIComponent>();
+    if (auto* withdraw = dynamic_cast<cashout::WithdrawForm*>(
+            ui::UIExtension::GetUIForm(forms, ui::UIFormId::WithdrawForm))) {
+      withdraw->SetClick(true);
+    }
   }
   ForgetTarget();
   if (const GuideConfig* next = guides.GetGuideConfig(step.nextGuide)) {

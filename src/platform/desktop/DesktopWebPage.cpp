@@ -15,23 +15,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "framework/Framework.h"
-#include "framework/localization/LocalizationComponent.h"
+#include "framework/localization/Localized.h"
 #include "platform/AddressOpener.h"
 
 namespace platform::desktop {
 namespace {
-
-/// The game's text for a key, or the key itself before any dictionary is read.
-std::string Localized(std::string_view key) {
-  const auto* localization = framework::Framework::Find<framework::LocalizationComponent>();
-  return localization && localization->HasString(key) ? localization->GetString(key) : std::string(key);
-}
-
-void Localize(engine::SceneObject& root) {
-  for (engine::Text* text : root.AllInChildren<engine::Text>())
-    text->SetLiteralText(Localized(text->GetText()));
-}
 
 /// "1:05" for 65 seconds; a second begun counts as whole.
 std::string Clock(float seconds) {
@@ -71,7 +59,7 @@ DesktopWebPage& DesktopWebPage::Show(std::string siteName, std::string url, int 
   shown.m_SiteName = std::move(siteName);
   shown.m_Url = std::move(url);
   shown.m_Send = std::move(send);
-  Localize(root);
+  framework::LocalizeTexts(root);
   shown.SetQueue(std::move(queue));
   AddressOpener::Current().Open(shown.m_Url);
   shown.m_Send("OnPageStarted", shown.m_Url);
@@ -122,7 +110,8 @@ void DesktopWebPage::ShowTurn() {
   m_AllDone->SetActive(!running);
   if (!running) return;
   const Turn& turn = m_Queue[static_cast<std::size_t>(m_Turn)];
-  m_TurnText->SetLiteralText(fmt::format(fmt::runtime(Localized("WebPage.Turn")), m_Turn + 1, TurnCount()));
+  m_TurnText->SetLiteralText(
+      fmt::format(fmt::runtime(framework::Localized("WebPage.Turn")), m_Turn + 1, TurnCount()));
   m_Reward->SetLiteralText(fmt::format("+{0}", turn.reward));
   m_Countdown->SetLiteralText(Clock(m_SecondsLeft));
   m_Bar->SetValue(turn.duration > 0 ? 1 - m_SecondsLeft / turn.duration : 1);

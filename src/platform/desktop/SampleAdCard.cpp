@@ -13,25 +13,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "framework/Framework.h"
-#include "framework/localization/LocalizationComponent.h"
+#include "framework/localization/Localized.h"
 
 namespace platform::desktop {
-namespace {
-
-/// The game's text for a key, or the key itself before any dictionary is read.
-std::string Localized(std::string_view key) {
-  const auto* localization = framework::Framework::Find<framework::LocalizationComponent>();
-  return localization && localization->HasString(key) ? localization->GetString(key) : std::string(key);
-}
-
-void Localize(engine::SceneObject& root) {
-  for (engine::Text* text : root.AllInChildren<engine::Text>())
-    text->SetLiteralText(Localized(text->GetText()));
-}
-
-}  // namespace
-
 SampleAdCard& SampleAdCard::Show(Kind kind, AdOutcome outcome, Handlers handlers) {
   engine::Engine& engine = engine::Engine::Current();
   engine::SceneObject& root = engine.GetTemplates().Load(kLayout)->Instantiate();
@@ -43,7 +27,7 @@ SampleAdCard& SampleAdCard::Show(Kind kind, AdOutcome outcome, Handlers handlers
     root.At("card/body").Get<engine::Text>().SetText("Ads.InterstitialBody");
     root.FindById("collect_label")->Get<engine::Text>().SetText("Ads.Continue");
   }
-  Localize(root);
+  framework::LocalizeTexts(root);
   engine.Suspend(root);
   return card;
 }
@@ -93,14 +77,14 @@ void SampleAdCard::OnUpdate() {
 void SampleAdCard::ShowCountdown() {
   m_Bar->SetValueSilently(1 - m_SecondsLeft / kWatchSeconds);
   const auto whole = static_cast<int>(std::ceil(m_SecondsLeft));
-  m_Countdown->SetLiteralText(
-      core::Format(Localized(m_Kind == Kind::Rewarded ? "Ads.RewardIn" : "Ads.ContinueIn"), whole));
+  m_Countdown->SetLiteralText(core::Format(
+      framework::Localized(m_Kind == Kind::Rewarded ? "Ads.RewardIn" : "Ads.ContinueIn"), whole));
 }
 
 void SampleAdCard::Finish() {
   m_Finished = true;
   m_SelfCloseLeft = kSelfCloseSeconds;
-  m_Countdown->SetLiteralText(Localized(m_Kind == Kind::Rewarded ? "Ads.Rewarded" : "Ads.Done"));
+  m_Countdown->SetLiteralText(framework::Localized(m_Kind == Kind::Rewarded ? "Ads.Rewarded" : "Ads.Done"));
   m_Collect->SetInteractable(true);
   engine::PunchScale(m_Collect->Object(), {kCollectPunch, kCollectPunch}, kPopSeconds * 2, 4, 0.5f)
       .SetOwner(Life());

@@ -3,6 +3,7 @@
 
 #include "core/Describe.h"
 #include "net/WebRequestConfigBase.h"
+#include "net/WebResponse.h"
 
 namespace ui {
 
@@ -19,6 +20,7 @@ struct IsEvaluateInfoData {
   int is_pop_ups = 0;
 };
 BOOST_DESCRIBE_STRUCT(IsEvaluateInfoData, (), (is_pop_ups))
+using IsEvaluateInfo = net::WebResponse<IsEvaluateInfoData>;
 
 struct EvaluateRequestBodyParamsData {
   int user_id = 0;

@@ -20,6 +20,7 @@
 #include "app/events/NotifyActivityBtnInitEventArgs.h"
 #include "app/events/NotifyRefreshAcrossDays.h"
 #include "app/utility/Tools.h"
+#include "cashout/WithdrawManager.h"
 #include "core/Culture.h"
 #include "core/Format.h"
 #include "core/Log.h"
@@ -355,10 +356,9 @@ void MainForm::CloseInviteForm() {
 }
 
 void MainForm::OnWithdraw() {
-  // Cash-out opens its screen through WithdrawManager::OpenWithdrawForm(WithdrawType::Normal, completion),
-  // whose completion, run once the screen is open, is EndWithdrawGuide. Until cash-out lands the button
-  // says it is coming, and the guide stays up.
-  SayComing();
+  // The guide ends once the withdraw screen has opened; while the level screen is open nothing opens.
+  cashout::WithdrawManager::Instance().OpenWithdrawForm(cashout::WithdrawType::Normal,
+                                                        WhileOpen().Bind([this] { EndWithdrawGuide(); }));
 }
 
 void MainForm::OnSettings() {
@@ -425,7 +425,7 @@ engine::Task<> MainForm::RequestEvaluate() {
 void MainForm::OnEvaluateReply(const net::InternalWebRequestSuccessEventArgs& event) {
   if (event.UserData != this || event.SerialId != IsEvaluateRequestID) return;
   try {
-    const auto reply = core::FromJsonText<net::WebResponse<IsEvaluateInfoData>>(event.GetWebResponseBytes());
+    const auto reply = core::FromJsonText<IsEvaluateInfo>(event.GetWebResponseBytes());
     if (reply.code != 0 || !reply.data) return;
     Player().SetReviewed(reply.data->is_pop_ups);
     if (Player().IsReviewed) UIExtension::OpenUIForm(Forms(), UIFormId::EvaluateForm);

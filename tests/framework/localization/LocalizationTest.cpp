@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Text.h"
 #include "framework/base/BaseComponent.h"
 #include "framework/event/EventComponent.h"
 #include "framework/localization/LocalizationComponent.h"
+#include "framework/localization/Localized.h"
 #include "framework/resource/ResourceComponent.h"
 #include "tests/framework/support/FrameworkTest.h"
 
@@ -49,6 +51,22 @@ TEST_F(LocalizationTest, OnlyTheCurrentLanguageIsReadAndAMissingKeyShowsItself) 
   EXPECT_EQ(localization.GetString("Common_Loading"), "Carregando...");
   EXPECT_EQ(localization.GetString("Only.Portuguese"), "Só aqui");
   EXPECT_EQ(localization.GetString("Game.Level", 2), "Level 2!");
+}
+
+TEST_F(LocalizationTest, ATreeShowsItsKeysUntilTheDictionaryHoldsThem) {
+  engine::SceneObject& page = world.Create("Page");
+  engine::Text& known = page.CreateChild("Known").Add<engine::Text>();
+  engine::Text& unknown = page.CreateChild("Box").CreateChild("Unknown").Add<engine::Text>();
+  known.SetText("Common_Loading");
+  unknown.SetText("Only.Portuguese");
+
+  LocalizeTexts(page);
+  EXPECT_EQ(known.GetText(), "Common_Loading");
+  ASSERT_TRUE(localization.ParseData(kDictionary));
+  EXPECT_EQ(Localized("Game.Level"), "Level {0}!");
+  LocalizeTexts(page);
+  EXPECT_EQ(known.GetText(), "Loading...");
+  EXPECT_EQ(unknown.GetText(), "Only.Portuguese") << "a missing key shows itself, not <NoKey>";
 }
 
 TEST_F(LocalizationTest, AFaultStopsTheReadingAndKeepsWhatCameBefore) {

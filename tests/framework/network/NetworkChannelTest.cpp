@@ -1,7 +1,9 @@
+#include <cerrno>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -70,10 +72,11 @@ class Peer {
     m_Listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{
         .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    bind(m_Listener, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    listen(m_Listener, 4);
     socklen_t length = sizeof(address);
-    getsockname(m_Listener, reinterpret_cast<sockaddr*>(&address), &length);
+    if (m_Listener < 0 || bind(m_Listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+        listen(m_Listener, 4) != 0 ||
+        getsockname(m_Listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+      throw std::system_error(errno, std::generic_category(), "The test's listener cannot be opened");
     port = ntohs(address.sin_port);
   }
   ~Peer() {

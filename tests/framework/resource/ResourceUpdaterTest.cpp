@@ -344,7 +344,7 @@ TEST(VersionListTest, RefusesNamesThatCouldLeadOutsideOrMeanAnotherFile) {
   }
   for (const std::string& name : std::vector<std::string>{"", "..", "a/b", "a.b", std::string(65, 'a')}) {
     EXPECT_ANY_THROW(VersionList::Parse(listWith(name, "", "a"))) << name;
-    EXPECT_ANY_THROW(VersionList::Parse(listWith("UI", name == "" ? "x y" : name, "a"))) << name;
+    EXPECT_ANY_THROW(VersionList::Parse(listWith("UI", name.empty() ? "x y" : name, "a"))) << name;
   }
 }
 
