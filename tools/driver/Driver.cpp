@@ -162,7 +162,13 @@ void Driver::StepFrames(int frames) {
         procedures && procedures->CurrentName() == kSocketProcedure)
       std::this_thread::sleep_for(kSocketPatiencePerFrame);
     m_Clock.Advance(kFrameSeconds);
+    if (!m_OnFrame) {
+      m_Program->Step();
+      continue;
+    }
+    const auto start = std::chrono::steady_clock::now();
     m_Program->Step();
+    m_OnFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
 }
 
