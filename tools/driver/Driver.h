@@ -23,6 +23,10 @@ namespace engine {
 class SceneObject;
 }  // namespace engine
 
+namespace net {
+class KvWebSocket;
+}
+
 namespace driver {
 
 class Driver {
@@ -57,7 +61,7 @@ class Driver {
   core::Json Step(const Words& words);
   core::Json Wait(const Words& words);
   core::Json State();
-  core::Json Tap(const Words& words);
+  core::Json Tap(const Words& words, std::string_view rest);
   core::Json Drag(const Words& words);
   core::Json Type(std::string_view text);
   core::Json Back();
@@ -69,6 +73,10 @@ class Driver {
   core::Json Solve(const Words& words);
 
   void StepFrames(int frames);
+  /// The push channel opens on its own thread in wall time, while the start-up waits for it in frames:
+  /// on a stepped clock its patience would run out within milliseconds. Each channel is waited for once,
+  /// for two seconds at most, so that a channel that is cut stays cut.
+  void WaitForPushChannel();
   /// From layout units from the top left to the engine's screen points, and back.
   engine::Vec2 FromTopLeft(engine::Vec2 point) const;
   /// The point of the words X Y from `first` on, in screen points; an error when it is off the screen.
@@ -84,6 +92,7 @@ class Driver {
   core::Random m_Random;
   std::unique_ptr<app::Program> m_Program;
   bool m_Failed = false;
+  std::weak_ptr<net::KvWebSocket> m_WaitedChannel;
 };
 
 }  // namespace driver
