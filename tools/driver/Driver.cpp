@@ -301,7 +301,7 @@ Json Driver::Tap(const Words& words, std::string_view rest) {
   engine::World& world = m_Program->GetEngine().GetWorld();
   const Vec2 screenMin = world.ScreenRect().min;
 
-  // Two numbers are a point; anything else is a target, whose names may hold spaces.
+  // Two words led by a number are a point; anything else is a target, whose names may hold spaces.
   double x = 0;
   const bool isPoint =
       words.size() == 3 &&
