@@ -258,15 +258,6 @@ class WebScoketBase::Impl final : public ConnectionOwner {
  public:
   Impl(WebScoketBase& client, std::string url, Options options)
       : m_Client(client), m_Options(std::move(options)), m_Work(asio::make_work_guard(m_Io)) {
-    m_Tls.set_verify_mode(asio::ssl::verify_peer);
-    boost::system::error_code trustError;
-    if (m_Options.caFile.empty()) {
-      m_Tls.set_default_verify_paths(trustError);
-    } else {
-      m_Tls.load_verify_file(m_Options.caFile, trustError);
-    }
-    // Nothing is trusted then, and every wss connection fails its check.
-    if (trustError) core::Log::Error("WebScoket trusts no certificate: {0}", trustError.message());
     try {
       m_Address = ParseAddress(url);
     } catch (const std::invalid_argument& error) {
@@ -323,11 +314,28 @@ class WebScoketBase::Impl final : public ConnectionOwner {
       return;
     }
     if (m_Address.secure) {
+      LoadTrust();
       _webScoket = std::make_shared<ConnectionOf<true>>(m_Io, m_Tls, m_Address, *this, m_Options.bufferLen);
     } else {
       _webScoket = std::make_shared<ConnectionOf<false>>(m_Io, m_Tls, m_Address, *this, m_Options.bufferLen);
     }
     _webScoket->Start();
+  }
+
+  /// Reading the system's certificates takes tens of milliseconds: only a wss connection needs them, and it
+  /// reads them here, once, off the game's thread.
+  void LoadTrust() {
+    if (m_TrustLoaded) return;
+    m_TrustLoaded = true;
+    m_Tls.set_verify_mode(asio::ssl::verify_peer);
+    boost::system::error_code trustError;
+    if (m_Options.caFile.empty()) {
+      m_Tls.set_default_verify_paths(trustError);
+    } else {
+      m_Tls.load_verify_file(m_Options.caFile, trustError);
+    }
+    // Nothing is trusted then, and every wss connection fails its check.
+    if (trustError) core::Log::Error("WebScoket trusts no certificate: {0}", trustError.message());
   }
 
   void Opened(Connection& connection) override {
@@ -475,6 +483,7 @@ class WebScoketBase::Impl final : public ConnectionOwner {
   asio::io_context m_Io;
   asio::executor_work_guard<asio::io_context::executor_type> m_Work;
   asio::ssl::context m_Tls{asio::ssl::context::tls_client};
+  bool m_TrustLoaded = false;
   Address m_Address;
   std::optional<std::string> m_AddressError;
   std::map<int, Timer> m_Timers;

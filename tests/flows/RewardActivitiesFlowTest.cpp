@@ -22,6 +22,7 @@
 #include "activities/wheel/TurntableItem.h"
 #include "app/Program.h"
 #include "app/SingletonManager.h"
+#include "app/UGF.h"
 #include "app/events/CoinFlyAfterEventArgs.h"
 #include "app/events/GlobalNotifyGoldUpdateEventArgs.h"
 #include "app/utility/TimerUtility.h"
@@ -33,6 +34,8 @@
 #include "engine/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/DrawOrder.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "framework/Framework.h"
 #include "framework/event/EventComponent.h"
@@ -350,6 +353,22 @@ TEST_P(RewardActivitiesFlowTest, TheBalloonDriftsInPaysWhatItShowsAndNothingOnce
   const float startY = balloon->ScreenPoint().y;
   Ok("step 14");
   EXPECT_LT(balloon->ScreenPoint().y, startY) << "it drifts down";
+  {
+    // It flies over the home screen's buttons and under the veil of its guide.
+    engine::SceneObject& home = ui::UIExtension::GetUIForm(app::UGF::UI(), ui::UIFormId::MainForm)->Object();
+    engine::SceneObject& veil = home.At("GuideMask");
+    veil.SetActive(true);
+    const auto placed = engine::GraphicsInDrawOrder(engine::Engine::Current().GetWorld());
+    const auto indexOf = [&placed](const engine::SceneObject& object) {
+      for (std::size_t i = 0; i < placed.size(); ++i)
+        if (&placed[i].graphic->Object() == &object) return i;
+      return placed.size();
+    };
+    const std::size_t art = indexOf(balloon->Object().At("art"));
+    EXPECT_GT(art, indexOf(home.At("play/start")));
+    EXPECT_LT(art, indexOf(veil));
+    veil.SetActive(false);
+  }
   Shot("balloon");
   const core::Decimal shown = data::DataActivityInfoManager::Instance().m_BalloonInfo->BalloonReward.num;
   const core::Decimal before = ClientGold();

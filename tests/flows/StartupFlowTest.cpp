@@ -310,6 +310,10 @@ TEST_F(StartupFlowTest, TheMainProcedureCreditsAGoldPushAndRollsTheDayOverOnce) 
   backend->Push(1, Json::Object({{"award_amount", 250}}));
   backend->Push(2, Json::Object({{"award_amount", 999}}));
   backend->Push(1, Json::Object({{"award_amount", "250"}}));  // not a number: not acted on
+  // A notice only tells of a credit: one that would take gold or balance away is not acted on.
+  backend->Push(1, Json::Object({{"award_amount", -250}}));
+  backend->Push(3, Json::Object({{"banknote", "-1.50"}}));
+  backend->Push(3, Json::Object({{"banknote", -2}}));
   backend->Push(3, Json::Object({{"banknote", "1.50"}}));
   backend->Push(6, Json::Object({{"is_display", true}}));
   Ok("step 1");

@@ -23,7 +23,7 @@ class UserDataTest : public FrameworkTest {};
 
 TEST_F(UserDataTest, AValueIsSharedByCopiesAndReadBackOnlyAsItsOwnType) {
   const UserData data = DialogParams{"Hello"};
-  const UserData copy = data;
+  const UserData copy = data;  // NOLINT(performance-unnecessary-copy-initialization): the copy is tested
   EXPECT_EQ(copy.As<DialogParams>(), data.As<DialogParams>());
   EXPECT_EQ(data.Get<DialogParams>().title, "Hello");
   EXPECT_EQ(data.As<std::string>(), nullptr);

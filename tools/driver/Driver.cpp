@@ -33,11 +33,13 @@
 #include "framework/ui/FormLogic.h"
 #include "framework/ui/UIComponent.h"
 #include "game/GameManager.h"
-#include "net/KvWebSocket.h"
 #include "platform/desktop/DesktopAdMediation.h"
 
 namespace driver {
 namespace {
+
+constexpr std::string_view kSocketProcedure = "ProcedureScoket";
+constexpr std::chrono::milliseconds kSocketPatiencePerFrame{2};
 
 using core::Json;
 using engine::Vec2;
@@ -153,23 +155,21 @@ Json Driver::Execute(const std::string& command, const Words& words, std::string
 
 void Driver::StepFrames(int frames) {
   for (int i = 0; i < frames; ++i) {
-    WaitForPushChannel();
     framework::Framework::WaitForTraffic();
+    // The push channel connects on a thread of its own, in real time; while start-up waits for it, each frame
+    // gives it a moment, so that a busy machine does not run out the wait on the stepped clock.
+    if (const auto* procedures = framework::Framework::Find<framework::ProcedureComponent>();
+        procedures && procedures->CurrentName() == kSocketProcedure)
+      std::this_thread::sleep_for(kSocketPatiencePerFrame);
     m_Clock.Advance(kFrameSeconds);
+    if (!m_OnFrame) {
+      m_Program->Step();
+      continue;
+    }
+    const auto start = std::chrono::steady_clock::now();
     m_Program->Step();
+    m_OnFrame(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
-}
-
-void Driver::WaitForPushChannel() {
-  if (!data::DataUserInfoManager::HasInstance()) return;
-  const std::shared_ptr<net::KvWebSocket>& channel = data::DataUserInfoManager::Instance().Config().WebSocket;
-  const bool waitedBefore =
-      !channel || (!m_WaitedChannel.owner_before(channel) && !channel.owner_before(m_WaitedChannel));
-  if (waitedBefore) return;
-  m_WaitedChannel = channel;
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-  while (!channel->IsOpen() && std::chrono::steady_clock::now() < until)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 Json Driver::Step(const Words& words) {

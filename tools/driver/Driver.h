@@ -3,11 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/ProgramOptions.h"
@@ -22,10 +24,6 @@ class Program;
 namespace engine {
 class SceneObject;
 }  // namespace engine
-
-namespace net {
-class KvWebSocket;
-}
 
 namespace driver {
 
@@ -52,6 +50,11 @@ class Driver {
   bool AnyFailed() const { return m_Failed; }
   app::Program& GetProgram() { return *m_Program; }
   core::SteppedClock& GetClock() { return m_Clock; }
+  /// Called after every frame that a command steps, with the seconds of real time that the frame's own work
+  /// took (not the wait for the backend's replies before it). Measurements listen here.
+  void OnFrame(std::function<void(double seconds)> observer) { m_OnFrame = std::move(observer); }
+  /// Runs `frames` frames, as `step` does.
+  void StepFrames(int frames);
 
  private:
   using Words = std::vector<std::string>;
@@ -72,11 +75,6 @@ class Driver {
   core::Json Board();
   core::Json Solve(const Words& words);
 
-  void StepFrames(int frames);
-  /// The push channel opens on its own thread in wall time, while the start-up waits for it in frames:
-  /// on a stepped clock its patience would run out within milliseconds. Each channel is waited for once,
-  /// for two seconds at most, so that a channel that is cut stays cut.
-  void WaitForPushChannel();
   /// From layout units from the top left to the engine's screen points, and back.
   engine::Vec2 FromTopLeft(engine::Vec2 point) const;
   /// The point of the words X Y from `first` on, in screen points; an error when it is off the screen.
@@ -91,8 +89,8 @@ class Driver {
   core::SteppedClock m_Clock;
   core::Random m_Random;
   std::unique_ptr<app::Program> m_Program;
+  std::function<void(double seconds)> m_OnFrame;
   bool m_Failed = false;
-  std::weak_ptr<net::KvWebSocket> m_WaitedChannel;
 };
 
 }  // namespace driver

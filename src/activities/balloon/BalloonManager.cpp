@@ -44,8 +44,9 @@ void BalloonManager::OnDestroy() {
     pools->DestroyPool(kPoolName);
 }
 
-void BalloonManager::ShowBalloon(engine::SceneObject& parent) {
-  m_parentTrans = parent;
+void BalloonManager::ShowBalloon(engine::SceneObject& screen) {
+  engine::SceneObject* layer = screen.Find(kLayerName);
+  m_parentTrans = layer ? *layer : screen;
   if (m_balloonPre) {
     StartRoutine();
     return;

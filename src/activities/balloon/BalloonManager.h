@@ -22,8 +22,12 @@ class BalloonManager final : public app::SceneSingleton<BalloonManager> {
   static constexpr int kIntervalSpread = 4;
   static inline const engine::Vec2 kBalloonSize{86, 117};
 
-  /// Starts the loop under that parent, loading the balloon first if need be.
-  void ShowBalloon(engine::SceneObject& parent);
+  /// The child of the home screen that the balloon flies in: over its buttons, under its guide's veil.
+  static constexpr const char* kLayerName = "BalloonLayer";
+
+  /// Starts the loop over that screen, in its balloon layer when it has one, loading the balloon first if
+  /// need be.
+  void ShowBalloon(engine::SceneObject& screen);
   void StopRountine();
   /// Returns the balloon that is out to the pool.
   void UnSpawn();

@@ -69,6 +69,8 @@ float LoadingForm::Progress() const {
 
 void LoadingForm::SetDescription(const std::string& text) {
   m_DescriptionText->SetText(text);
+  // The player may have chosen a language since the tip was shown: it reads as the status line does.
+  if (!m_googleText->GetText().empty()) m_googleText->SetText(Localize("Common_GoogleTip"));
 }
 
 void LoadingForm::SetExtraDescription(const std::string& text) {

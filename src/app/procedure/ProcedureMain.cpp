@@ -112,7 +112,13 @@ void ProcedureMain::OnWebSocketPush(const net::WebScoketBroadcastEventArgs& even
       const core::Json* amount = params.Find("award_amount");
       if (!amount || !amount->IsNumber()) return;
       try {
-        user.UpdateUserCoin(core::Decimal(amount->AsInt()));
+        const int gold = amount->AsInt();
+        // A notice tells of a credit that the backend has made; it never takes gold away.
+        if (gold < 0) {
+          core::Log::Warning("A gold push with a negative amount is skipped: {0}", gold);
+          return;
+        }
+        user.UpdateUserCoin(core::Decimal(gold));
       } catch (const std::exception& error) {
         core::Log::Warning("A gold push with an amount that is no whole number is skipped: {0}",
                            error.what());
@@ -123,7 +129,12 @@ void ProcedureMain::OnWebSocketPush(const net::WebScoketBroadcastEventArgs& even
       const core::Json* banknote = params.Find("banknote");
       if (!banknote) return;
       const std::string text = banknote->IsString() ? banknote->AsString() : banknote->Dump();
-      user.UpdateInviteWithdrawAmount(core::Culture::Current().ParseDecimal(text).value_or(core::Decimal()));
+      const core::Decimal credit = core::Culture::Current().ParseDecimal(text).value_or(core::Decimal());
+      if (credit < core::Decimal()) {
+        core::Log::Warning("An invitation balance push with a negative amount is skipped: {0}", text);
+        return;
+      }
+      user.UpdateInviteWithdrawAmount(credit);
       break;
     }
     case kLuckyWithdrawPush: {

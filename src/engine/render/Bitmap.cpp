@@ -20,7 +20,9 @@ constexpr Pixel Compose(int alpha, int red, int green, int blue) {
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : m_Width(std::max(width, 0)),
       m_Height(std::max(height, 0)),
-      m_Pixels(static_cast<std::size_t>(m_Width) * static_cast<std::size_t>(m_Height), fill) {}
+      m_Pixels(static_cast<std::size_t>(m_Width) * static_cast<std::size_t>(m_Height)) {
+  if (fill != 0) std::fill(m_Pixels.begin(), m_Pixels.end(), fill);
+}
 
 void Bitmap::Fill(const PixelRect& area, Pixel pixel) {
   const int left = std::max(area.x, 0);

@@ -4,6 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -19,6 +22,35 @@ struct PixelRect {
   int height = 0;
 
   bool operator==(const PixelRect&) const = default;
+};
+
+/// Storage that the system hands out zeroed. A large block is fresh pages, which are filled only as they are
+/// first written: a big transparent bitmap, such as a new atlas page, costs nothing until it is drawn on.
+/// Elements made without a value are left as they came, zero; a Bitmap never grows its storage, so that
+/// holds for every element.
+template <class T>
+struct ZeroedAllocator {
+  using value_type = T;
+
+  ZeroedAllocator() = default;
+  template <class U>
+  ZeroedAllocator(const ZeroedAllocator<U>& /*other*/) noexcept {}
+
+  T* allocate(std::size_t count) {
+    void* memory = std::calloc(count, sizeof(T));
+    if (!memory) throw std::bad_alloc();
+    return static_cast<T*>(memory);
+  }
+  void deallocate(T* memory, std::size_t /*count*/) noexcept { std::free(memory); }
+
+  template <class U>
+  void construct(U* /*place*/) noexcept {}
+  template <class U, class... Args>
+  void construct(U* place, Args&&... args) {
+    ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+  }
+
+  friend bool operator==(const ZeroedAllocator&, const ZeroedAllocator&) = default;
 };
 
 class Bitmap {
@@ -55,7 +87,7 @@ class Bitmap {
  private:
   int m_Width = 0;
   int m_Height = 0;
-  std::vector<Pixel> m_Pixels;
+  std::vector<Pixel, ZeroedAllocator<Pixel>> m_Pixels;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -80,6 +81,23 @@ struct Renderer::State {
   DrawList list;
   Bitmap capture;
   std::set<std::string> reported;
+  Handle<Camera> baseCamera;
+
+  /// The first active base camera of the scene. Finding it walks the whole scene, hidden objects and all,
+  /// so the one found is kept while it stays an active base camera.
+  const Camera* BaseCamera() {
+    const auto isBase = [](const Camera& camera) {
+      return camera.renderType == CameraRenderType::Base && camera.IsActiveAndEnabled();
+    };
+    if (const Camera* kept = baseCamera.Get(); kept && isBase(*kept)) return kept;
+    baseCamera = nullptr;
+    for (Camera* camera : world.FindAll<Camera>()) {
+      if (!isBase(*camera)) continue;
+      baseCamera = camera;
+      break;
+    }
+    return baseCamera.Get();
+  }
 
   /// Logs each broken picture or graphic once, not every frame.
   void Report(const std::exception& error) {
@@ -90,11 +108,9 @@ struct Renderer::State {
     const Rect& screen = world.ScreenRect();
     Placement placement;
     placement.screenOrigin = screen.min;
-    for (const Camera* camera : world.FindAll<Camera>()) {
-      if (camera->renderType != CameraRenderType::Base || !camera->IsActiveAndEnabled()) continue;
+    if (const Camera* camera = BaseCamera()) {
       placement.screenOrigin += camera->GetTransform().WorldPosition();
       list.background = camera->background;
-      break;
     }
     placement.screenHeight = screen.Height();
     placement.scale = std::min(targetSize.x / screen.Width(), targetSize.y / screen.Height());
@@ -220,8 +236,10 @@ const Bitmap& Renderer::Capture(Vec2 targetSize) {
 }
 
 void Renderer::SaveScreenshot(const std::string& path, Vec2 targetSize) {
-  // Files hold straight alpha.
-  Bitmap frame = Capture(targetSize);
+  // Files hold straight alpha. The frame is turned into that where it lies, and not kept afterwards: a
+  // screenshot is seldom followed by another, and a full-sized frame is megabytes.
+  Capture(targetSize);
+  Bitmap frame = std::exchange(m_State->capture, Bitmap());
   frame.Unpremultiply();
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(frame.Row(0), frame.Width(), frame.Height(), 32,
                                                             frame.Width() * static_cast<int>(sizeof(Pixel)),

@@ -36,7 +36,7 @@ constexpr const char* kStarClip = "star_";
 constexpr const char* kStarLoopClip = "card_loop_{0}star";
 /// Where the tutorial's words and hand sit around the lit claim button.
 constexpr engine::Vec2 kGuideTextOffset{0, -190};
-constexpr engine::Vec2 kGuideHandOffset{240, -40};
+constexpr engine::Vec2 kGuideHandOffset{240, 0};
 
 std::string Grouped(const core::Decimal& amount) {
   return core::ToText(amount, "N0", core::Culture::Invariant());

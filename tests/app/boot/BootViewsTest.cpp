@@ -181,6 +181,16 @@ TEST_F(BootViewsTest, TheLoadingViewInBothLanguages) {
   }
 }
 
+TEST_F(BootViewsTest, TheTipFollowsALanguageChosenWhileTheViewIsUp) {
+  Holder().StartSimulateProgress(0.3f);
+  Step(1);
+  const std::string english = ViewText("tip").GetText();
+  UseLanguage(Language::PortugueseBrazil);
+  Holder().RefresgDescription(Localized("tips.going"));
+  EXPECT_EQ(ViewText("tip").GetText(), Localized("Common_GoogleTip"));
+  EXPECT_NE(ViewText("tip").GetText(), english);
+}
+
 TEST_F(BootViewsTest, TheDialogShowsTheLayoutOfItsModeAndDefaultLabels) {
   NativeDialogForm& dialog = PlaceDialog();
   const DialogParams params{.Mode = 2, .Title = "Title", .Message = "Message", .ConfirmText = "Go"};

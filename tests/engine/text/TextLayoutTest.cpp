@@ -21,6 +21,7 @@ class TextLayoutTest : public TextFixture {
     for (const PlacedCharacter& c : layout.characters)
       lines.at(static_cast<std::size_t>(c.line)) += c.character;
     std::vector<std::string> texts;
+    texts.reserve(lines.size());
     for (const std::u32string& line : lines) texts.push_back(core::EncodeUtf8(line));
     return texts;
   }

@@ -13,7 +13,6 @@
 namespace framework {
 namespace {
 
-using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 class DRMusic final : public DataRow {
