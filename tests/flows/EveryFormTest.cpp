@@ -183,6 +183,7 @@ TEST_P(EveryFormTest, OpensWithEveryTextKeyAndAssetAndFitsItsBoxes) {
 
   const auto& table = *framework::Framework::Get<framework::DataTableComponent>().GetTable<data::DRUIForm>();
   std::vector<const data::DRUIForm*> rows = table.GetRows();
+  ASSERT_GT(rows.size(), 30u) << "the form table did not load";
   std::stable_partition(rows.begin(), rows.end(),
                         [](const data::DRUIForm* row) { return !OverTheBoard(row->Id); });
   bool onBoard = false;
