@@ -37,3 +37,24 @@ build() {
   [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING
   cmake --build --preset "$preset" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" ${1:+--target "$@"}
 }
+
+# play_tour PRESET SHOTS [DRIVER OPTION...]
+# Plays tools/driver/tour.txt through that build's driver from a fresh data folder under SHOTS, which gets
+# the screenshots, the driver's answers and its log. Fails, naming the commands that failed, when any did.
+play_tour() {
+  local preset=$1 shots=$2
+  shift 2
+  rm -rf "$shots"
+  mkdir -p "$shots"
+  local extra=()
+  [[ " $* " == *" --data-dir"* ]] || extra=(--data-dir "$shots/data")
+  local status=0
+  sed "s|{shots}|$shots|g" tools/driver/tour.txt |
+    "build/$preset/bin/goldlink-driver" --seed 1 "${extra[@]}" "$@" >"$shots/answers.jsonl" 2>"$shots/log.txt" ||
+    status=$?
+  if ((status != 0)); then
+    echo "The tour failed; the driver's answers are in $PWD/$shots/answers.jsonl, its log in log.txt beside them:" >&2
+    grep '"ok":false' "$shots/answers.jsonl" >&2 || true
+    return "$status"
+  fi
+}

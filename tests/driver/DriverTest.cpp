@@ -32,7 +32,7 @@ class ProbeForm final : public framework::FormLogic {
  protected:
   void OnOpen(const framework::UserData& userData) override {
     FormLogic::OnOpen(userData);
-    WhileOpen(Object().Get<engine::Button>("ok").OnClick([this] { ++taps; }));
+    WhileOpen(Object().Get<engine::Button>("ok now").OnClick([this] { ++taps; }));
   }
 };
 
@@ -127,6 +127,7 @@ TEST_F(DriverTest, AFaultyCommandFailsWithAMessageAndTheNextOneRunsAsUsual) {
       {"tap KitDemo/ghost", "has no child or id 'ghost'"},
       {"drag 1 2 3", "usage: drag X Y X Y"},
       {"tap 540 2000", "540 2000 lies outside the screen of 1080 x 1920"},
+      {"tap 540 middle", "Y must be a number, not 'middle'"},
       {"drag 10 10 -5 10", "-5 10 lies outside the screen"},
       {"wait SettingForm 0.1", "SettingForm did not open within 0.1 seconds"},
       {"type hello", "nothing takes typed text"},
@@ -229,7 +230,7 @@ TEST_F(DriverTest, FindsFormsByTheirClassAndNamesPathsFromThem) {
   const std::string file = dataDir / "ProbeForm.xml";
   core::WriteFileAtomically(
       file,
-      R"(<ProbeForm stretch="0"><Use piece="Dim"/><Use piece="Button" name="ok" label="Probe"/></ProbeForm>)");
+      R"(<ProbeForm stretch="0"><Use piece="Dim"/><Use piece="Button" name="ok now" label="Probe"/></ProbeForm>)");
   engine::Engine& engine = driver.GetProgram().GetEngine();
   engine.GetAssetSource().SetReplacements({{kLayout, file}});
   engine.GetComponentRegistry().Add<probe::ProbeForm>();
@@ -239,7 +240,8 @@ TEST_F(DriverTest, FindsFormsByTheirClassAndNamesPathsFromThem) {
   EXPECT_GE(Ok("wait ProbeForm 2")["waited"].AsDouble(), 0);
   EXPECT_EQ(Ok("state")["forms"].Dump(), R"(["ProbeForm"])");
 
-  EXPECT_EQ(Ok("tap ProbeForm/ok")["reached"].AsString(), "ProbeForm/ok");
+  // A target is the rest of the line, spaces and all.
+  EXPECT_EQ(Ok("tap ProbeForm/ok now")["reached"].AsString(), "ProbeForm/ok now");
   const auto* form =
       dynamic_cast<probe::ProbeForm*>(framework::Framework::Get<framework::UIComponent>().GetForm(kLayout));
   ASSERT_NE(form, nullptr);
@@ -249,7 +251,7 @@ TEST_F(DriverTest, FindsFormsByTheirClassAndNamesPathsFromThem) {
   const Json answer = Ok("texts");
   const auto& texts = answer["texts"].Items();
   EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const Json& text) {
-    return text["path"].AsString() == "ProbeForm/ok/label" && text["text"].AsString() == "Probe";
+    return text["path"].AsString() == "ProbeForm/ok now/label" && text["text"].AsString() == "Probe";
   })) << answer.Dump();
 }
 

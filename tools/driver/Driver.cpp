@@ -137,7 +137,7 @@ Json Driver::Execute(const std::string& command, const Words& words, std::string
   if (command == "step") return Step(words);
   if (command == "wait") return Wait(words);
   if (command == "state") return State();
-  if (command == "tap") return Tap(words);
+  if (command == "tap") return Tap(words, rest);
   if (command == "drag") return Drag(words);
   if (command == "type") return Type(rest);
   if (command == "back") return Back();
@@ -296,17 +296,23 @@ Json Driver::PressAt(Vec2 screenPoint) {
   return Ok();
 }
 
-Json Driver::Tap(const Words& words) {
-  ExpectWords(words, 1, 2, "tap TARGET, or tap X Y");
+Json Driver::Tap(const Words& words, std::string_view rest) {
+  if (words.size() < 2) throw CommandError("usage: tap TARGET, or tap X Y");
   engine::World& world = m_Program->GetEngine().GetWorld();
   const Vec2 screenMin = world.ScreenRect().min;
 
+  // Two words led by a number are a point; anything else is a target, whose names may hold spaces.
+  double x = 0;
+  const bool isPoint =
+      words.size() == 3 &&
+      std::from_chars(words[1].data(), words[1].data() + words[1].size(), x).ec == std::errc();
+  const std::string name(rest);
   engine::SceneObject* target = nullptr;
   Vec2 screenPoint;
-  if (words.size() == 3) {
+  if (isPoint) {
     screenPoint = PointAt(words, 1);
   } else {
-    target = &Find(words[1]);
+    target = &Find(name);
     screenPoint = target->GetTransform().WorldRect().Centre() - screenMin;
   }
   // Where the press will land, as the pointer's own hit test finds it.
@@ -316,9 +322,9 @@ Json Driver::Tap(const Words& words) {
 
   PressAt(screenPoint);
   if (covered && reached) {
-    throw CommandError(fmt::format("{0} is covered by {1}; the tap went there", words[1], reachedPath));
+    throw CommandError(fmt::format("{0} is covered by {1}; the tap went there", name, reachedPath));
   }
-  if (covered) throw CommandError(fmt::format("nothing at the middle of {0} takes the pointer", words[1]));
+  if (covered) throw CommandError(fmt::format("nothing at the middle of {0} takes the pointer", name));
   Json answer = Ok();
   answer.Set("at", Point(FromTopLeft(screenPoint)));
   answer.Set("reached", reached ? Json(reachedPath) : Json(nullptr));

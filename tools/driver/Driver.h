@@ -64,7 +64,7 @@ class Driver {
   core::Json Step(const Words& words);
   core::Json Wait(const Words& words);
   core::Json State();
-  core::Json Tap(const Words& words);
+  core::Json Tap(const Words& words, std::string_view rest);
   core::Json Drag(const Words& words);
   core::Json Type(std::string_view text);
   core::Json Back();
