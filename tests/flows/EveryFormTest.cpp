@@ -34,6 +34,7 @@
 #include "framework/ui/UIComponent.h"
 #include "game/guide/GuideConfigInfo.h"
 #include "net/ParamArray.h"
+#include "tests/flows/support/FlowTest.h"
 #include "tests/support/TempDir.h"
 #include "tools/driver/Driver.h"
 #include "ui/UGuiForm.h"
@@ -219,7 +220,9 @@ TEST_P(EveryFormTest, OpensWithEveryTextKeyAndAssetAndFitsItsBoxes) {
       Ok("wait WithdrawAccountForm");
     } else if (id == ui::UIFormId::LuckyWithdrawForm) {
       backend->OfferLuckyWithdraw();  // the offer comes as a push
-      Ok("wait LuckyWithdrawForm");
+      EXPECT_TRUE(tests::StepUntil(*driver, [] {
+        return ui::UIExtension::HasUIForm(UGF::UI(), ui::UIFormId::LuckyWithdrawForm);
+      })) << "the offer's push";
     } else {
       ui::UIExtension::OpenUIForm(UGF::UI(), id, FixtureFor(id));
     }

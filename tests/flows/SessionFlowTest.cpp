@@ -205,9 +205,11 @@ TEST_F(SessionFlowTest, ASittingThroughEveryActivityLeavesTheSameHoldingsOnClien
   Ok("wait InviteForm");
   Ok("step 1");
   backend->AddFriend();
-  Ok("step 1");
-  EXPECT_EQ(data::DataUserInfoManager::Instance().User().InviteWithdrawAmount->num,
-            backend->GetPlayer().inviteBalance);
+  const core::Decimal hearts = backend->GetPlayer().inviteBalance;
+  EXPECT_TRUE(tests::StepUntil(*driver, [hearts] {
+    const auto& amount = data::DataUserInfoManager::Instance().User().InviteWithdrawAmount;
+    return amount && amount->num == hearts;
+  })) << "the balance push";
   Ok("step 3");
   Ok("tap MainForm/varHome_btn");
   ASSERT_TRUE(WaitClosed("InviteForm"));

@@ -30,6 +30,7 @@
 #include "framework/resource/ResourceComponent.h"
 #include "framework/web_request/WebRequestComponent.h"
 #include "net/KvWebSocket.h"
+#include "tests/flows/support/FlowTest.h"
 #include "tests/support/TempDir.h"
 #include "tools/driver/Driver.h"
 
@@ -316,6 +317,8 @@ TEST_F(StartupFlowTest, TheMainProcedureCreditsAGoldPushAndRollsTheDayOverOnce) 
   backend->Push(3, Json::Object({{"banknote", -2}}));
   backend->Push(3, Json::Object({{"banknote", "1.50"}}));
   backend->Push(6, Json::Object({{"is_display", true}}));
+  // The last notice has come once its check was asked for.
+  EXPECT_TRUE(tests::StepUntil(*driver, [&offers] { return !offers.empty(); })) << "the notices";
   Ok("step 1");
   EXPECT_EQ(user.GoldRewards.num, before + core::Decimal(250));
   EXPECT_EQ(user.InviteWithdrawAmount->num.ToString(), "3.50");

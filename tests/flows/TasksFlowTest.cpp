@@ -32,6 +32,7 @@
 #include "framework/Framework.h"
 #include "framework/event/EventComponent.h"
 #include "framework/setting/SettingComponent.h"
+#include "tests/flows/support/FlowTest.h"
 #include "tests/support/TempDir.h"
 #include "tools/driver/Driver.h"
 #include "ui/UIExtension.h"
@@ -310,8 +311,11 @@ TEST_F(TasksFlowTest, AFriendWhoBindsTheCodeRaisesTheHeartsOnTheOpenTab) {
   Shot("invite-en");
 
   backend->AddFriend();
+  ASSERT_TRUE(tests::StepUntil(*driver, [] {
+    const auto& hearts = data::DataUserInfoManager::Instance().User().InviteWithdrawAmount;
+    return hearts && hearts->num == core::Decimal(1);
+  })) << "the balance push";
   Ok("step 1");
-  EXPECT_EQ(data::DataUserInfoManager::Instance().User().InviteWithdrawAmount->num, core::Decimal(1));
   EXPECT_THAT(Texts(), HasSubstr(R"("text":"1",)"));
 
   // The heart's dot shows until the player has looked at the balance once.

@@ -2,10 +2,13 @@
 // with a data folder of its own, and the few questions that every flow asks of it.
 #pragma once
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include <fmt/core.h>
@@ -19,6 +22,19 @@
 #include "tools/driver/Driver.h"
 
 namespace tests {
+
+/// Steps the game a frame at a time, with a moment of real time between frames, until `arrived`: for what
+/// comes over the push channel, which runs in real time while the driver's clock waits only for HTTP. False
+/// when it has not come within 30 s of real time.
+inline bool StepUntil(driver::Driver& driver, const std::function<bool()>& arrived) {
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!arrived()) {
+    if (std::chrono::steady_clock::now() > limit) return false;
+    driver.Run("step 0.02");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
 
 /// The tap at the middle of the first button of a "buttons" answer whose path holds `part`, for a target that
 /// moves (the balloon); empty when no such button shows.
