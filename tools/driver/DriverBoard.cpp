@@ -22,6 +22,8 @@ using core::Json;
 
 /// How long `solve` keeps at it, in frames: boards shuffle and slide, but none takes this long.
 constexpr int kSolveFrames = 60 * 600;
+/// Taps that remove no pair for this many frames: something covers the board, and waiting longer is no use.
+constexpr int kFruitlessFrames = 60 * 15;
 
 Json Ok() {
   return Json::Object({{"ok", true}});
@@ -91,7 +93,12 @@ Json Driver::Solve(const Words& words) {
   game::GameManager& manager = BoardManager();
   int removed = 0;
   int taps = 0;
+  int lastRemoval = 0;
   for (int frame = 0; frame < kSolveFrames && (wanted < 0 || removed < wanted); ++frame) {
+    if (taps > 0 && frame - lastRemoval > kFruitlessFrames) {
+      throw std::runtime_error(fmt::format("{0} taps removed no pair for {1} s; something covers the board",
+                                           taps, kFruitlessFrames / 60));
+    }
     if (manager.boxItemList.empty()) break;
     const game::Board board = manager.CurrentBoard();
     const std::optional<game::TilePair> pair = game::FindAnyPair(board);
@@ -106,7 +113,10 @@ Json Driver::Solve(const Words& words) {
       PressAt(tile->Icon().GetTransform().WorldRect().Centre() - screen.min);
       ++taps;
     }
-    if (manager.boxItemList.size() < before) ++removed;
+    if (manager.boxItemList.size() < before) {
+      ++removed;
+      lastRemoval = frame;
+    }
   }
   if (wanted < 0 && !manager.boxItemList.empty())
     throw std::runtime_error(fmt::format("the board still holds {0} tiles", manager.boxItemList.size()));
