@@ -13,7 +13,7 @@ class DataWithdrawInfoManager final : public app::SceneSingleton<DataWithdrawInf
  public:
   void Init() {}
   void OnLeave() {}
-  void OnUpdate() {}
+  void OnUpdate() override {}
 };
 
 }  // namespace data

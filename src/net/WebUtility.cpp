@@ -72,7 +72,7 @@ std::string WebUtility::MakeSign(const SignView& publicView, const SignView& par
 
 std::string WebUtility::RandomGenerateDeviceID(core::KeyValueStore& preferences, std::string_view key) {
   if (std::string stored = preferences.GetString(key); !stored.empty()) return stored;
-  const std::string id = core::Md5Hex(SecurePrintable(kDeviceSeedLength) + LocalDateTime());
+  std::string id = core::Md5Hex(SecurePrintable(kDeviceSeedLength) + LocalDateTime());
   preferences.SetString(key, id);
   preferences.Save();
   return id;

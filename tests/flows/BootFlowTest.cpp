@@ -47,10 +47,8 @@ namespace app {
 namespace {
 
 using core::Json;
-using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using ::testing::Not;
 
 constexpr const char* kVersionCheck = "version/check";
 constexpr const char* kEnglishDictionary = "Assets/Game/Localization/English/Dictionaries/Default.xml";

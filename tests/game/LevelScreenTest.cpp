@@ -430,7 +430,7 @@ TEST_F(CountdownTest, ClearingTheBoardTurnsLeftOverTimeIntoStars) {
   Step(0.3);
   Shot("level_time_bonus");
   // The settlement comes 2.2 s and 0.1 s a bonus star after the last removal.
-  Step(2.2 + 0.1 * (left / 10) - 2.1 - 0.1);
+  Step(2.2 + 0.1 * (left / 10) - 2.1 - 0.1);  // NOLINT(bugprone-integer-division): whole bonus stars
   EXPECT_FALSE(Opened(::ui::UIFormId::GameSuccessForm));
   StepFrames(10);
   ASSERT_TRUE(Opened(::ui::UIFormId::GameSuccessForm));

@@ -96,7 +96,7 @@ TEST_F(CommonFormsTest, ANewToastReplacesTheShownOneAndTheLastStaysThreeRealSeco
   ASSERT_NE(Toast(), nullptr);
   EXPECT_EQ(ToastText(), "Welcome back");
   EXPECT_FLOAT_EQ(Toast()->Object().Get<engine::CanvasGroup>().Alpha(), 1);
-  EXPECT_EQ(Toast()->Text().GetColor(), engine::Color(1, 1, 1, 1));
+  EXPECT_EQ(Toast()->Text().GetColor(), (engine::Color{1, 1, 1, 1}));
   Step(2.8);
   EXPECT_NE(Toast(), nullptr);
 }

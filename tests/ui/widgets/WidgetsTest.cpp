@@ -16,8 +16,6 @@
 namespace ui {
 namespace {
 
-using ::testing::ElementsAre;
-
 class WidgetsTest : public app::GameSceneTest {};
 
 TEST_F(WidgetsTest, ABoxIsKeptAtMost450UnitsWide) {
