@@ -32,6 +32,7 @@
 #include "game/rules/Shuffle.h"
 #include "game/rules/Slides.h"
 #include "net/InternalWebRequestEvents.h"
+#include "net/ReplyListeners.h"
 #include "net/WebRequestExtension.h"
 #include "services/InterstitialAdsManager.h"
 #include "ui/UIExtension.h"
@@ -61,10 +62,8 @@ engine::Task<> SendPropReport(std::vector<std::any> args, GameManager* manager) 
 
 void GameManager::OnCreate() {
   SceneSingleton::OnCreate();
-  Life().Hold(framework::Events().Subscribe<net::InternalWebRequestSuccessEventArgs>(
-      [this](const net::InternalWebRequestSuccessEventArgs& event) { OnWebRequestSuccess(event); }));
-  Life().Hold(framework::Events().Subscribe<net::InternalWebRequestFailureEventArgs>(
-      [this](const net::InternalWebRequestFailureEventArgs& event) { OnWebRequestFailure(event); }));
+  net::HoldReplyListeners(Life(), *this, &GameManager::OnWebRequestSuccess,
+                          &GameManager::OnWebRequestFailure);
 }
 
 void GameManager::OnDestroy() {

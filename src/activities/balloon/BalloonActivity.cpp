@@ -24,6 +24,7 @@
 #include "framework/event/EventComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "net/InternalWebRequestEvents.h"
+#include "net/ReplyListeners.h"
 #include "net/WebRequestExtension.h"
 #include "net/WebResponse.h"
 #include "services/AdMediationComponent.h"
@@ -49,10 +50,7 @@ void BalloonActivity::OnCreate() {
   m_Button = Object().Get<engine::Button>("art");
   sizeDeltaXHalf = Object().GetTransform().Size().x / 2;
   auto& events = framework::Events();
-  Life().Hold(events.Subscribe<net::InternalWebRequestSuccessEventArgs>(
-      [this](const net::InternalWebRequestSuccessEventArgs& event) { OnSuccess(event); }));
-  Life().Hold(events.Subscribe<net::InternalWebRequestFailureEventArgs>(
-      [this](const net::InternalWebRequestFailureEventArgs& event) { OnFailure(event); }));
+  net::HoldReplyListeners(Life(), *this, &BalloonActivity::OnSuccess, &BalloonActivity::OnFailure);
   Life().Hold(events.Subscribe<app::CoinFlyAfterEventArgs>(
       [this](const app::CoinFlyAfterEventArgs& event) { OnCoinFlyAfter(event); }));
   Life().Hold(m_Button->OnClick([this] { OnTap(); }));

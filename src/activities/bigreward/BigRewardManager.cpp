@@ -22,6 +22,7 @@
 #include "game/GameForm.h"
 #include "game/GameManager.h"
 #include "net/InternalWebRequestEvents.h"
+#include "net/ReplyListeners.h"
 #include "net/WebRequestExtension.h"
 #include "net/WebResponse.h"
 #include "services/AdMediationComponent.h"
@@ -61,11 +62,7 @@ void BigRewardManager::OnCreate() {
   SceneSingleton::OnCreate();
   // Its ads start loading now, so that one is ready when the player asks.
   services::AdMediationComponent::Instance();
-  auto& events = framework::Events();
-  Life().Hold(events.Subscribe<net::InternalWebRequestSuccessEventArgs>(
-      [this](const net::InternalWebRequestSuccessEventArgs& event) { OnSuccess(event); }));
-  Life().Hold(events.Subscribe<net::InternalWebRequestFailureEventArgs>(
-      [this](const net::InternalWebRequestFailureEventArgs& event) { OnFailure(event); }));
+  net::HoldReplyListeners(Life(), *this, &BigRewardManager::OnSuccess, &BigRewardManager::OnFailure);
 }
 
 void BigRewardManager::OnDestroy() {

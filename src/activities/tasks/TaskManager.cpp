@@ -14,6 +14,7 @@
 #include "framework/event/EventComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "net/InternalWebRequestEvents.h"
+#include "net/ReplyListeners.h"
 #include "net/WebRequestExtension.h"
 #include "net/WebResponse.h"
 #include "ui/UIExtension.h"
@@ -30,11 +31,7 @@ int UserId() {
 
 void TaskManager::OnCreate() {
   SceneSingleton::OnCreate();
-  auto& events = framework::Events();
-  Life().Hold(events.Subscribe<net::InternalWebRequestSuccessEventArgs>(
-      [this](const net::InternalWebRequestSuccessEventArgs& event) { OnReply(event); }));
-  Life().Hold(events.Subscribe<net::InternalWebRequestFailureEventArgs>(
-      [this](const net::InternalWebRequestFailureEventArgs& event) { OnFailure(event); }));
+  net::HoldReplyListeners(Life(), *this, &TaskManager::OnReply, &TaskManager::OnFailure);
 }
 
 void TaskManager::TaskRequest(std::function<void()> callback, std::function<void()> failed) {

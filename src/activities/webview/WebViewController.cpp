@@ -19,6 +19,7 @@
 #include "framework/sound/SoundComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "net/InternalWebRequestEvents.h"
+#include "net/ReplyListeners.h"
 #include "net/WebRequestExtension.h"
 #include "net/WebResponse.h"
 #include "services/WebViewComponent.h"
@@ -46,10 +47,8 @@ engine::Task<> Send(std::function<engine::Task<int>()> request, std::function<vo
 
 WebViewController::WebViewController() {
   auto& events = framework::Events();
-  m_Life.Hold(events.Subscribe<net::InternalWebRequestSuccessEventArgs>(
-      [this](const net::InternalWebRequestSuccessEventArgs& event) { OnWebRequestSuccess(event); }));
-  m_Life.Hold(events.Subscribe<net::InternalWebRequestFailureEventArgs>(
-      [this](const net::InternalWebRequestFailureEventArgs& event) { OnWebRequestFailure(event); }));
+  net::HoldReplyListeners(m_Life, *this, &WebViewController::OnWebRequestSuccess,
+                          &WebViewController::OnWebRequestFailure);
   m_Life.Hold(events.Subscribe<app::NotifyRefreshAcrossDays>([this] { OnAcrossDays(); }));
 }
 

@@ -23,6 +23,7 @@
 #include "framework/resource/ResourceComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "net/InternalWebRequestEvents.h"
+#include "net/ReplyListeners.h"
 #include "net/WebRequestExtension.h"
 #include "net/WebResponse.h"
 #include "services/AdMediationComponent.h"
@@ -59,11 +60,7 @@ void TurntableFormManager::OnCreate() {
   SceneSingleton::OnCreate();
   // Its ads start loading now, so that one is ready when the player asks.
   services::AdMediationComponent::Instance();
-  auto& events = framework::Events();
-  Life().Hold(events.Subscribe<net::InternalWebRequestSuccessEventArgs>(
-      [this](const net::InternalWebRequestSuccessEventArgs& event) { OnSuccess(event); }));
-  Life().Hold(events.Subscribe<net::InternalWebRequestFailureEventArgs>(
-      [this](const net::InternalWebRequestFailureEventArgs& event) { OnFailure(event); }));
+  net::HoldReplyListeners(Life(), *this, &TurntableFormManager::OnSuccess, &TurntableFormManager::OnFailure);
 }
 
 void TurntableFormManager::OnDestroy() {
