@@ -21,6 +21,7 @@
 #include "activities/wheel/TurntableFormManager.h"
 #include "activities/wheel/TurntableItem.h"
 #include "app/Program.h"
+#include "app/RestartSystem.h"
 #include "app/SingletonManager.h"
 #include "app/UGF.h"
 #include "app/events/CoinFlyAfterEventArgs.h"
@@ -29,6 +30,7 @@
 #include "backend/LocalBackend.h"
 #include "core/Format.h"
 #include "core/Json.h"
+#include "core/Log.h"
 #include "data/DataActivityInfoManager.h"
 #include "data/DataUserInfoManager.h"
 #include "engine/Engine.h"
@@ -342,6 +344,20 @@ TEST_P(RewardActivitiesFlowTest,
   Ok("step 5");
   EXPECT_GT(ClientGold(), beforeLate);
   EXPECT_EQ(ClientGold(), BackendGold());
+}
+
+TEST_P(RewardActivitiesFlowTest, ASoftRestartWhileABalloonFliesClosesTheHomeScreenWithoutAnError) {
+  Start(GetParam());
+  Ok("wait MainForm");
+  ASSERT_NE(WaitForBalloon(), nullptr);
+  std::vector<std::string> errors;
+  core::Log::SetListener([&errors](core::LogLevel level, std::string_view line) {
+    if (level >= core::LogLevel::Error) errors.emplace_back(line);
+  });
+  app::RestartSystem::Instance().Restart();
+  core::Log::SetListener({});
+  EXPECT_THAT(errors, ::testing::IsEmpty());
+  Ok("wait MainForm 60");
 }
 
 TEST_P(RewardActivitiesFlowTest, TheBalloonDriftsInPaysWhatItShowsAndNothingOnceRefused) {

@@ -87,7 +87,8 @@ void BalloonManager::UnSpawn() {
     target->SetActive(false);
     target->SetParent(&Object());
   }
-  Pool().Unspawn(*object);
+  // While the framework shuts down, its pools may have gone already, and the balloon's instance with them.
+  if (framework::Framework::Find<framework::ObjectPoolComponent>()) Pool().Unspawn(*object);
   m_balloonObject = {};
   m_balloonActivity = {};
 }
