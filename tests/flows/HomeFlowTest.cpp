@@ -138,6 +138,38 @@ class HomeFlowTest : public ::testing::Test {
   std::unique_ptr<driver::Driver> driver;
 };
 
+// A screen over the home screen takes every tap on it: none reaches the tabs or the entries below.
+TEST_F(HomeFlowTest, TheScreensOverTheHomeScreenLetNoTapThroughToIt) {
+  backend->PresetNewPlayers([](backend::Player& player) {
+    player.guidesDone = {backend::kFirstLevelGuide, backend::kWithdrawGuide};
+    player.level = 6;
+    player.rated = true;
+  });
+  FirstRunHome("us");
+  Ok("step 1");
+  const std::vector<std::pair<std::string, std::string>> screens = {
+      {"tap MainForm/varPlay_btn", "GameForm"},
+      {"tap MainForm/varTurntable", "TurntableForm"},
+      {"tap MainForm/varPicture", "PhotoForm"},
+      {"tap MainForm/varStar", "PhotoColoringForm"},
+  };
+  for (const auto& [open, form] : screens) {
+    SCOPED_TRACE(form);
+    Ok(open);
+    Ok("wait " + form);
+    Ok("step 4");
+    // Where the home screen's tabs and side entries lie.
+    for (const char* point : {"tap 180 1870", "tap 900 1870", "tap 150 700", "tap 930 700"}) Ok(point);
+    Ok("step 1");
+    EXPECT_THAT(Forms(), ::testing::Not(::testing::Contains("TaskForm")));
+    EXPECT_THAT(Forms(), ::testing::Not(::testing::Contains("InviteForm")));
+    EXPECT_EQ(Forms().front(), form);
+    Start();
+    Ok("wait MainForm");
+    Ok("step 1");
+  }
+}
+
 TEST_F(HomeFlowTest, TheHomeScreenShowsThePlayerAndFiveStarsArePraiseThatOpensTheStoreReview) {
   FirstRunHome("us");
   Ok("wait EvaluateForm");
