@@ -31,6 +31,7 @@
 #include "framework/Framework.h"
 #include "framework/event/EventComponent.h"
 #include "framework/ui/UIComponent.h"
+#include "tests/flows/support/FlowTest.h"
 #include "tests/support/TempDir.h"
 #include "tools/driver/Driver.h"
 #include "ui/UIExtension.h"
@@ -47,7 +48,7 @@ using ::testing::HasSubstr;
 constexpr const char* kPraiseInfo = "user/praise_info";
 constexpr const char* kPraise = "user/praise";
 
-class HomeFlowTest : public ::testing::Test {
+class HomeFlowTest : public tests::FlowTest {
  protected:
   HomeFlowTest() {
     backend = std::make_unique<backend::LocalBackend>(backend::Options{.dataDir = backendDir.Path()});
@@ -58,41 +59,16 @@ class HomeFlowTest : public ::testing::Test {
       player.gold = core::Decimal(12450);
     });
   }
-  ~HomeFlowTest() override {
-    driver.reset();
-    framework::Framework::Options().resourceMode.reset();
-  }
+  // The game goes before the backend that it talks to.
+  ~HomeFlowTest() override { driver.reset(); }
 
-  void Start() {
-    driver.reset();
-    SingletonManager::Instance().DestroyAll();
-    framework::Framework::Options().resourceMode = framework::ResourceMode::Package;
-    ProgramOptions options;
-    options.dataDir = dataDir.Path();
-    options.size = {1080, 1920};
-    options.backendUrl = backend->Address();
-    driver = std::make_unique<driver::Driver>(std::move(options), 7);
-  }
+  void Start() { FlowTest::Start(backend->Address()); }
 
-  Json Ok(const std::string& line) {
-    const auto answer = driver->Run(line);
-    EXPECT_TRUE(answer && (*answer)["ok"].AsBool()) << line << " answered " << (answer ? answer->Dump() : "");
-    return answer ? *answer : Json();
-  }
   std::vector<std::string> Forms() {
     std::vector<std::string> forms;
     const Json state = Ok("state");
     for (const Json& form : state["forms"].Items()) forms.push_back(form.AsString());
     return forms;
-  }
-  std::string Topmost() {
-    const std::vector<std::string> forms = Forms();
-    return forms.empty() ? std::string() : forms.front();
-  }
-  std::string Texts() { return Ok("texts").Dump(); }
-  void Shot(const std::string& name) {
-    const char* folder = std::getenv("GOLDLINK_SHOTS");
-    if (folder && *folder) Ok(fmt::format("shot {0}/{1}.png", folder, name));
   }
 
   /// The first run, in the language of the flag, up to the home screen.
@@ -132,10 +108,8 @@ class HomeFlowTest : public ::testing::Test {
     return open;
   }
 
-  tests::TempDir dataDir;
   tests::TempDir backendDir;
   std::unique_ptr<backend::LocalBackend> backend;
-  std::unique_ptr<driver::Driver> driver;
 };
 
 // A screen over the home screen takes every tap on it: none reaches the tabs or the entries below.

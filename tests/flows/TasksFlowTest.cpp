@@ -48,7 +48,7 @@ constexpr const char* kTaskInfo = "task/daily_task_info";
 constexpr const char* kTaskAward = "task/daily_task_award";
 constexpr const char* kBoxAward = "task/daily_box_award";
 
-class TasksFlowTest : public ::testing::Test {
+class TasksFlowTest : public tests::FlowTest {
  protected:
   TasksFlowTest() {
     backend = std::make_unique<backend::LocalBackend>(
@@ -59,31 +59,11 @@ class TasksFlowTest : public ::testing::Test {
       player.gold = core::Decimal(1000);
     });
   }
-  ~TasksFlowTest() override {
-    driver.reset();
-    framework::Framework::Options().resourceMode.reset();
-  }
+  // The game goes before the backend that it talks to.
+  ~TasksFlowTest() override { driver.reset(); }
 
-  void Start() {
-    driver.reset();
-    SingletonManager::Instance().DestroyAll();
-    framework::Framework::Options().resourceMode = framework::ResourceMode::Package;
-    ProgramOptions options;
-    options.dataDir = dataDir.Path();
-    options.size = {1080, 1920};
-    options.backendUrl = backend->Address();
-    driver = std::make_unique<driver::Driver>(std::move(options), 7);
-  }
+  void Start() { FlowTest::Start(backend->Address()); }
 
-  Json Ok(const std::string& line) {
-    const auto answer = driver->Run(line);
-    EXPECT_TRUE(answer && (*answer)["ok"].AsBool()) << line << " answered " << (answer ? answer->Dump() : "");
-    return answer ? *answer : Json();
-  }
-  std::string Topmost() {
-    const Json state = Ok("state");
-    return state["forms"].Size() > 0 ? state["forms"][0].AsString() : std::string();
-  }
   bool IsOpen(const std::string& form) {
     const Json state = Ok("state");
     for (const Json& open : state["forms"].Items()) {
@@ -91,12 +71,6 @@ class TasksFlowTest : public ::testing::Test {
     }
     return false;
   }
-  std::string Texts() { return Ok("texts").Dump(); }
-  void Shot(const std::string& name) {
-    const char* folder = std::getenv("GOLDLINK_SHOTS");
-    if (folder && *folder) Ok(fmt::format("shot {0}/{1}.png", folder, name));
-  }
-
   void FirstRunHome(const std::string& flag) {
     Start();
     Ok("wait SelectLanguageForm");
@@ -120,12 +94,10 @@ class TasksFlowTest : public ::testing::Test {
   }
   core::Decimal Gold() { return data::DataUserInfoManager::Instance().User().GoldRewards.num; }
 
-  tests::TempDir dataDir;
   tests::TempDir backendDir;
   /// The backend's time stands still unless a test moves it.
   core::SteppedClock backendClock;
   std::unique_ptr<backend::LocalBackend> backend;
-  std::unique_ptr<driver::Driver> driver;
 };
 
 TEST_F(TasksFlowTest, FinishedTasksFillTheBarAndAChestCreditsWhatTheBackendGrants) {
