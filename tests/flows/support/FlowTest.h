@@ -43,14 +43,17 @@ inline bool StepUntil(driver::Driver& driver, const std::function<bool()>& arriv
   return true;
 }
 
+/// The tap at the middle of a rectangle of the driver's answers, `[left, top, width, height]`.
+inline std::string TapAtMiddle(const core::Json& rect) {
+  return fmt::format("tap {0} {1}", rect[0].AsDouble() + rect[2].AsDouble() / 2,
+                     rect[1].AsDouble() + rect[3].AsDouble() / 2);
+}
+
 /// The tap at the middle of the first button of a "buttons" answer whose path holds `part`, for a target that
 /// moves (the balloon); empty when no such button shows.
 inline std::string TapOnButton(const core::Json& buttons, std::string_view part) {
   for (const core::Json& button : buttons["buttons"].Items()) {
-    if (button["path"].AsString().find(part) == std::string::npos) continue;
-    const core::Json& rect = button["rect"];
-    return fmt::format("tap {0} {1}", rect[0].AsDouble() + rect[2].AsDouble() / 2,
-                       rect[1].AsDouble() + rect[3].AsDouble() / 2);
+    if (button["path"].AsString().find(part) != std::string::npos) return TapAtMiddle(button["rect"]);
   }
   return {};
 }
