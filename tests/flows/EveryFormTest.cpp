@@ -176,7 +176,7 @@ TEST_P(EveryFormTest, OpensWithEveryTextKeyAndAssetAndFitsItsBoxes) {
   for (const data::DRUIForm* row : rows) {
     const auto id = static_cast<ui::UIFormId>(row->Id);
     if (!ui::UIExtension::HasUIFormLayout(row->Id)) {
-      fmt::print("{0} ({1}) has no layout yet\n", row->AssetName, row->Id);
+      findings.push_back(fmt::format("{0} ({1}) has no layout", row->AssetName, row->Id));
       continue;
     }
     CloseAllButTheScreens();
