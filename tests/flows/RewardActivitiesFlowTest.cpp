@@ -26,7 +26,6 @@
 #include "app/utility/TimerUtility.h"
 #include "backend/LocalBackend.h"
 #include "core/Format.h"
-#include "core/Json.h"
 #include "core/Log.h"
 #include "data/DataActivityInfoManager.h"
 #include "engine/Engine.h"
@@ -47,8 +46,6 @@
 
 namespace activities {
 namespace {
-
-using core::Json;
 
 constexpr const char* kGo = "TurntableForm/info/otherUI/img_point";
 constexpr const char* kHome = "TurntableForm/info/Top/home";

@@ -12,7 +12,6 @@
 
 #include "activities/balloon/BalloonManager.h"
 #include "backend/LocalBackend.h"
-#include "core/Json.h"
 #include "data/DataActivityInfoManager.h"
 #include "data/DataUserInfoManager.h"
 #include "game/GameManager.h"
@@ -21,8 +20,6 @@
 
 namespace app {
 namespace {
-
-using core::Json;
 
 constexpr int kHint = 1002;
 constexpr int kShuffle = 1003;
