@@ -16,6 +16,7 @@
 #include "app/events/NotifyRefreshAcrossDays.h"
 #include "backend/LocalBackend.h"
 #include "backend/Player.h"
+#include "core/Culture.h"
 #include "core/File.h"
 #include "core/Json.h"
 #include "core/Log.h"
@@ -36,6 +37,14 @@
 
 namespace app {
 namespace {
+
+/// The numbers' culture for one test, English again after it.
+struct InCulture {
+  explicit InCulture(const core::Culture& culture) { core::Culture::SetCurrent(culture); }
+  ~InCulture() { core::Culture::SetCurrent(core::Culture::English()); }
+  InCulture(const InCulture&) = delete;
+  InCulture& operator=(const InCulture&) = delete;
+};
 
 using core::Json;
 using ::testing::HasSubstr;
@@ -308,6 +317,8 @@ TEST_F(StartupFlowTest, TheMainProcedureCreditsAGoldPushAndRollsTheDayOverOnce) 
       });
   data::DataUserInfoManager::Instance().User().SetInviteWithdrawAmount({10001, core::Decimal("2.00"), 1});
 
+  // The amounts are read alike in a culture that writes decimals with a comma.
+  const InCulture brazilian(core::Culture::Brazilian());
   backend->Push(1, Json::Object({{"award_amount", 250}}));
   backend->Push(2, Json::Object({{"award_amount", 999}}));
   backend->Push(1, Json::Object({{"award_amount", "250"}}));  // not a number: not acted on
