@@ -29,14 +29,11 @@ void PhotoRewardForm::OnOpen(const framework::UserData& userData) {
   varPanel->Get<engine::Text>("note").SetText(Localize("Color.DoneNote"));
   if (auto picture = userData.Share<engine::Sprite>()) varPhoto_image->SetSprite(std::move(picture));
   OnClickWhileOpen(*varReward_btn, [this] { Close(false); });
-  const bool english = framework::Framework::Get<framework::LocalizationComponent>().GetLanguage() ==
-                       framework::Language::English;
+  const bool english = IsEnglish();
   varTitle_us->SetActive(english);
   varTitle_br->SetActive(!english);
 
-  engine::KillTweensOf(*varPanel, /*complete=*/true);
-  varPanel->GetTransform().SetLocalScale(kPopStartScale);
-  engine::ScaleTo(*varPanel, 1, kPopSeconds).SetEase(engine::Ease::OutBack).SetRealTime();
+  PopIn(*varPanel, kPopSeconds);
   // The burst plays each time it is shown.
   varBurst->SetActive(false);
   varBurst->SetActive(true);
