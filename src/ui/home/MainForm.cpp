@@ -1,7 +1,6 @@
 #include "ui/home/MainForm.h"
 
 #include <any>
-#include <exception>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,7 +23,6 @@
 #include "core/Culture.h"
 #include "core/Format.h"
 #include "core/Log.h"
-#include "core/Record.h"
 #include "data/AssetUtility.h"
 #include "data/DRUIForm.h"
 #include "data/DataActivityInfoManager.h"
@@ -43,6 +41,7 @@
 #include "framework/ui/UIComponent.h"
 #include "game/GameManager.h"
 #include "net/InternalWebRequestEvents.h"
+#include "net/ReadReply.h"
 #include "net/WebRequestExtension.h"
 #include "net/WebResponse.h"
 #include "ui/UIExtension.h"
@@ -424,14 +423,10 @@ engine::Task<> MainForm::RequestEvaluate() {
 
 void MainForm::OnEvaluateReply(const net::InternalWebRequestSuccessEventArgs& event) {
   if (event.UserData != this || event.SerialId != IsEvaluateRequestID) return;
-  try {
-    const auto reply = core::FromJsonText<IsEvaluateInfo>(event.GetWebResponseBytes());
-    if (reply.code != 0 || !reply.data) return;
-    Player().SetReviewed(reply.data->is_pop_ups);
-    if (Player().IsReviewed) UIExtension::OpenUIForm(Forms(), UIFormId::EvaluateForm);
-  } catch (const std::exception& error) {
-    core::Log::Warning("{0} sent an unreadable reply: {1}", IsEvaluateRequest::kPath, error.what());
-  }
+  const auto reply = net::ReadReply<IsEvaluateInfo>(IsEvaluateRequest::kPath, event.GetWebResponseBytes());
+  if (!reply || reply->code != 0 || !reply->data) return;
+  Player().SetReviewed(reply->data->is_pop_ups);
+  if (Player().IsReviewed) UIExtension::OpenUIForm(Forms(), UIFormId::EvaluateForm);
 }
 
 void MainForm::OpenOrSayComing(int form, framework::UserData userData) {
