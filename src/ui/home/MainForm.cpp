@@ -76,8 +76,7 @@ data::DataActivityInfoManager& Activities() {
 //   varTurntable_text varInviteHelp varPlay_start_text varGuideTxt varGuideTrm varGuideMask varGuideHandAni
 //   varactivity_right_node
 void MainForm::InitUIProperties() {
-  const auto object = [this](std::size_t index) { return GetFieldsProperties().at(index).Targets.at(0); };
-  varGold_icon = object(0);
+  varGold_icon = &GetFieldObject(0);
   varGold_num = &GetField<engine::Text>(1);
   varWithdraw = &GetField<engine::Button>(2);
   varWithdraw_text = &GetField<engine::Text>(3);
@@ -95,26 +94,26 @@ void MainForm::InitUIProperties() {
   varPlay_btn = &GetField<engine::Button>(15);
   varPlay_Level_text = &GetField<engine::Text>(16);
   varStar = &GetField<engine::Button>(17);
-  varTop = object(18);
-  varDown = object(19);
-  varHome_choose = object(20);
-  varTask_choose = object(21);
+  varTop = &GetFieldObject(18);
+  varDown = &GetFieldObject(19);
+  varHome_choose = &GetFieldObject(20);
+  varTask_choose = &GetFieldObject(21);
   varRewardVaule = &GetField<engine::Text>(22);
-  varReward_red = object(23);
-  varStar_red = object(24);
-  varTask_red = object(25);
+  varReward_red = &GetFieldObject(23);
+  varStar_red = &GetFieldObject(24);
+  varTask_red = &GetFieldObject(25);
   varTurntable_red_num_text = &GetField<engine::Text>(26);
   varTurntable = &GetField<engine::Button>(27);
   varInvite_btn = &GetField<engine::Button>(28);
-  varInvite_choose = object(29);
+  varInvite_choose = &GetFieldObject(29);
   varTurntable_text = &GetField<engine::Text>(30);
-  varInviteHelp = object(31);
+  varInviteHelp = &GetFieldObject(31);
   varPlay_start_text = &GetField<engine::Text>(32);
   varGuideTxt = &GetField<engine::Text>(33);
-  varGuideTrm = object(34);
-  varGuideMask = object(35);
-  varGuideHandAni = object(36);
-  varactivity_right_node = object(37);
+  varGuideTrm = &GetFieldObject(34);
+  varGuideMask = &GetFieldObject(35);
+  varGuideHandAni = &GetFieldObject(36);
+  varactivity_right_node = &GetFieldObject(37);
   m_GoldPanelParent = GoldPanel().Parent();
   m_TaskLabel = varTask_btn->Object().Get<engine::Text>("label");
   m_HomeLabel = varHome_btn->Object().Get<engine::Text>("label");
