@@ -30,7 +30,8 @@
 namespace activities {
 namespace {
 
-constexpr float kPopStartScale = 0.85f;
+/// The wheel's panel pops in from nearer its full size than a small popup does.
+constexpr float kPanelStartScale = 0.85f;
 
 framework::UIComponent& UI() {
   return framework::Framework::Get<framework::UIComponent>();
@@ -98,9 +99,7 @@ void TurntableForm::OnOpen(const framework::UserData& userData) {
   SetDefaultView();
   CreateLastTimer();
 
-  engine::KillTweensOf(*m_Panel, /*complete=*/true);
-  m_Panel->GetTransform().SetLocalScale(kPopStartScale);
-  engine::ScaleTo(*m_Panel, 1, kPopSeconds).SetEase(engine::Ease::OutBack).SetRealTime();
+  PopIn(*m_Panel, kPopSeconds, kPanelStartScale);
 
   manager.RequestTurntableConfig([this](bool success, bool isNewDay) {
     if (!success || isNewDay) return;
