@@ -20,6 +20,7 @@
 #include "ui/UIExtension.h"
 
 namespace activities {
+
 float BigRewardForm::SmoothStep(float t) {
   const float u = std::clamp(t, 0.0f, 1.0f);
   return u * u * (3 - 2 * u);
@@ -82,11 +83,7 @@ void BigRewardForm::OnOpen(const framework::UserData& userData) {
       m_Animation->SetAnimation(0, "animation", true);
     }));
   }
-  PopIn(*m_Panel, kPopSeconds);
-}
-
-void BigRewardForm::OnClose(bool isShutdown, const framework::UserData& userData) {
-  UGuiForm::OnClose(isShutdown, userData);
+  PopIn(*m_Panel);
 }
 
 void BigRewardForm::SetupSweep() {

@@ -30,9 +30,6 @@
 namespace activities {
 namespace {
 
-/// The wheel's panel pops in from nearer its full size than a small popup does.
-constexpr float kPanelStartScale = 0.85f;
-
 framework::UIComponent& UI() {
   return framework::Framework::Get<framework::UIComponent>();
 }
@@ -99,7 +96,7 @@ void TurntableForm::OnOpen(const framework::UserData& userData) {
   SetDefaultView();
   CreateLastTimer();
 
-  PopIn(*m_Panel, kPopSeconds, kPanelStartScale);
+  PopIn(*m_Panel);
 
   manager.RequestTurntableConfig([this](bool success, bool isNewDay) {
     if (!success || isNewDay) return;
