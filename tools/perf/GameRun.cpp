@@ -91,7 +91,9 @@ void GameRun::OnFrame(double stepSeconds) {
   const double start = Now();
   m_Driver->GetProgram().GetRenderer().BuildDrawList({kWidth, kHeight});
   const double end = Now();
-  if (m_Recording) m_Frames.push_back({.work = stepSeconds + (end - start), .wall = end - m_LastFrameEnd});
+  if (m_Recording)
+    m_Frames.push_back(
+        {.work = stepSeconds + (end - start), .drawList = end - start, .wall = end - m_LastFrameEnd});
   m_LastFrameEnd = end;
   if (!m_Paced) return;
   m_NextFrame = std::max(m_NextFrame + driver::Driver::kFrameSeconds, end);

@@ -17,6 +17,8 @@ namespace perf {
 struct FrameTime {
   /// The frame's own work: its step and building its draw list, in seconds.
   double work = 0;
+  /// Of which building the draw list.
+  double drawList = 0;
   /// From the end of the frame before, the wait for the backend's replies included.
   double wall = 0;
 };
@@ -85,6 +87,8 @@ class GameRun {
     m_Frames.clear();
     m_Recording = true;
   }
+  /// The frames kept so far.
+  const std::vector<FrameTime>& Recorded() const { return m_Frames; }
   std::vector<FrameTime> StopRecording() {
     m_Recording = false;
     return std::move(m_Frames);
