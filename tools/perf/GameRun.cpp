@@ -96,8 +96,16 @@ void GameRun::OnFrame(double stepSeconds) {
         {.work = stepSeconds + (end - start), .drawList = end - start, .wall = end - m_LastFrameEnd});
   m_LastFrameEnd = end;
   if (!m_Paced) return;
-  m_NextFrame = std::max(m_NextFrame + driver::Driver::kFrameSeconds, end);
-  if (m_NextFrame > end) std::this_thread::sleep_for(std::chrono::duration<double>(m_NextFrame - end));
+  const double due = m_NextFrame + driver::Driver::kFrameSeconds;
+  if (end > due) {
+    // The window's game time follows the real clock: after a frame that ran late, the next one steps as much
+    // further as the frame overran, just as a fill or a tween there would.
+    m_Driver->GetClock().Advance(end - due);
+    m_NextFrame = end;
+    return;
+  }
+  m_NextFrame = due;
+  std::this_thread::sleep_for(std::chrono::duration<double>(due - end));
 }
 
 core::Json GameRun::Ok(const std::string& line) {

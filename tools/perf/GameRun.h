@@ -79,7 +79,8 @@ class GameRun {
   void SetLevel(int level);
 
   /// Whether frames keep to sixty a second of real time, as the window's do, so that the backend's replies
-  /// and the push channel take as many frames as they would there.
+  /// and the push channel take as many frames as they would there; a frame that runs late steps the game's
+  /// clock on by as much, as the window's real clock would.
   void SetPaced(bool paced) { m_Paced = paced; }
 
   /// Starts and ends keeping the frames' times.
