@@ -2,12 +2,10 @@
 // one's main road and its refusal, the wheel landing under its pointer on the prize credited for every slot,
 // and gold credited exactly once also when a form closes before its prize is shown.
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
-#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -22,17 +20,14 @@
 #include "activities/wheel/TurntableItem.h"
 #include "app/Program.h"
 #include "app/RestartSystem.h"
-#include "app/SingletonManager.h"
 #include "app/UGF.h"
 #include "app/events/CoinFlyAfterEventArgs.h"
 #include "app/events/GlobalNotifyGoldUpdateEventArgs.h"
 #include "app/utility/TimerUtility.h"
 #include "backend/LocalBackend.h"
 #include "core/Format.h"
-#include "core/Json.h"
 #include "core/Log.h"
 #include "data/DataActivityInfoManager.h"
-#include "data/DataUserInfoManager.h"
 #include "engine/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -52,34 +47,26 @@
 namespace activities {
 namespace {
 
-using core::Json;
-
 constexpr const char* kGo = "TurntableForm/info/otherUI/img_point";
 constexpr const char* kHome = "TurntableForm/info/Top/home";
 constexpr const char* kWheelReward = "wheel/report_wheel_reward";
 constexpr const char* kReceive = "BigRewardForm/info/btn_receive_ads";
 
-class RewardActivitiesFlowTest : public ::testing::TestWithParam<std::string> {
+class RewardActivitiesFlowTest : public tests::FlowTest, public ::testing::WithParamInterface<std::string> {
  protected:
   RewardActivitiesFlowTest() {
     backend =
         std::make_unique<backend::LocalBackend>(backend::Options{.dataDir = backendDir.Path(), .seed = 5});
     backend->PresetNewPlayers([](backend::Player& player) { player.guidesDone = {101, 201}; });
   }
-  ~RewardActivitiesFlowTest() override {
-    driver.reset();
-    framework::Framework::Options().resourceMode.reset();
-    framework::Framework::Options().deviceLanguage.reset();
-  }
+  // The game goes before the backend that it talks to.
+  ~RewardActivitiesFlowTest() override { driver.reset(); }
 
   /// A first run in the language of the flag, then a second start, which reads its texts in that language
   /// from the first, up to the main procedure.
   void Start(const std::string& flag) {
     Launch();
-    Ok("wait SelectLanguageForm");
-    Ok("tap SelectLanguageForm/MainUI/Languagepoint/" + flag);
-    Ok("tap SelectLanguageForm/MainUI/ok");
-    Ok("wait PrivacyPolicyForm");
+    ChooseLanguage(flag);
     Ok("back");
     ReachMain();
     Launch();
@@ -87,34 +74,19 @@ class RewardActivitiesFlowTest : public ::testing::TestWithParam<std::string> {
     Ok("ad reward");
   }
   void Launch() {
-    driver.reset();
-    app::SingletonManager::Instance().DestroyAll();
-    framework::Framework::Options().resourceMode = framework::ResourceMode::Package;
-    framework::Framework::Options().deviceLanguage =
-        GetParam() == "br" ? framework::Language::PortugueseBrazil : framework::Language::English;
-    app::ProgramOptions options;
-    options.dataDir = dataDir.Path();
-    options.size = {1080, 1920};
-    options.backendUrl = backend->Address();
-    driver = std::make_unique<driver::Driver>(std::move(options), 7);
+    FlowTest::Start(backend->Address(),
+                    {.deviceLanguage = GetParam() == "br" ? framework::Language::PortugueseBrazil
+                                                          : framework::Language::English});
   }
   void ReachMain() {
-    for (int i = 0; i < 80 && Ok("state")["procedure"].AsString() != "ProcedureMain"; ++i) Ok("step 0.25");
-    ASSERT_EQ(Ok("state")["procedure"].AsString(), "ProcedureMain");
+    for (int i = 0; i < 80 && Procedure() != "ProcedureMain"; ++i) Ok("step 0.25");
+    ASSERT_EQ(Procedure(), "ProcedureMain");
     Ok("step 2");
   }
 
-  Json Ok(const std::string& line) {
-    const auto answer = driver->Run(line);
-    EXPECT_TRUE(answer && (*answer)["ok"].AsBool()) << line << " answered " << (answer ? answer->Dump() : "");
-    return answer ? *answer : Json();
-  }
-  void Shot(const std::string& name) {
-    const char* folder = std::getenv("GOLDLINK_SHOTS");
-    if (folder && *folder) Ok(fmt::format("shot {0}/{1}_{2}.png", folder, name, GetParam()));
-  }
-  std::string Texts() { return Ok("texts").Dump(); }
-  core::Decimal ClientGold() { return data::DataUserInfoManager::Instance().User().GoldRewards.num; }
+  void Shot(const std::string& name) { FlowTest::Shot(name + "_" + GetParam()); }
+  /// The gold that the game shows, beside the gold that the backend holds.
+  static core::Decimal ClientGold() { return Gold(); }
   core::Decimal BackendGold() { return backend->GetPlayer().gold; }
   framework::UIComponent& UI() { return framework::Framework::Get<framework::UIComponent>(); }
   TurntableForm* Wheel() {
@@ -160,10 +132,8 @@ class RewardActivitiesFlowTest : public ::testing::TestWithParam<std::string> {
     return -1;
   }
 
-  tests::TempDir dataDir;
   tests::TempDir backendDir;
   std::unique_ptr<backend::LocalBackend> backend;
-  std::unique_ptr<driver::Driver> driver;
 };
 
 TEST_P(RewardActivitiesFlowTest, TheWheelLandsOnThePrizeItCreditsForEverySlotAndRefusesWhenSpinsRunOut) {

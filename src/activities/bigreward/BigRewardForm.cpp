@@ -10,7 +10,6 @@
 #include "data/DataActivityInfoManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "engine/tween/Tweening.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/Framework.h"
@@ -21,11 +20,6 @@
 #include "ui/UIExtension.h"
 
 namespace activities {
-namespace {
-
-constexpr float kPopStartScale = 0.7f;
-
-}  // namespace
 
 float BigRewardForm::SmoothStep(float t) {
   const float u = std::clamp(t, 0.0f, 1.0f);
@@ -89,13 +83,7 @@ void BigRewardForm::OnOpen(const framework::UserData& userData) {
       m_Animation->SetAnimation(0, "animation", true);
     }));
   }
-  engine::KillTweensOf(*m_Panel, /*complete=*/true);
-  m_Panel->GetTransform().SetLocalScale(kPopStartScale);
-  engine::ScaleTo(*m_Panel, 1, kPopSeconds).SetEase(engine::Ease::OutBack).SetRealTime();
-}
-
-void BigRewardForm::OnClose(bool isShutdown, const framework::UserData& userData) {
-  UGuiForm::OnClose(isShutdown, userData);
+  PopIn(*m_Panel);
 }
 
 void BigRewardForm::SetupSweep() {

@@ -34,9 +34,7 @@ void PhotoRewardForm::OnOpen(const framework::UserData& userData) {
   varTitle_us->SetActive(english);
   varTitle_br->SetActive(!english);
 
-  engine::KillTweensOf(*varPanel, /*complete=*/true);
-  varPanel->GetTransform().SetLocalScale(kPopStartScale);
-  engine::ScaleTo(*varPanel, 1, kPopSeconds).SetEase(engine::Ease::OutBack).SetRealTime();
+  PopIn(*varPanel, kPopSeconds);
   // The burst plays each time it is shown.
   varBurst->SetActive(false);
   varBurst->SetActive(true);
