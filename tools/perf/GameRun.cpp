@@ -83,8 +83,14 @@ void GameRun::Start() {
   options.size = {kWidth, kHeight};
   m_Driver = std::make_unique<driver::Driver>(std::move(options), 7);
   m_Driver->OnFrame([this](double seconds) { OnFrame(seconds); });
+  SetPaced(m_Paced);
   m_LastFrameEnd = Now();
   m_NextFrame = m_LastFrameEnd;
+}
+
+void GameRun::SetPaced(bool paced) {
+  m_Paced = paced;
+  if (m_Driver) m_Driver->SetTrafficPatience(paced ? 0 : driver::Driver::kDefaultTrafficPatience);
 }
 
 void GameRun::OnFrame(double stepSeconds) {

@@ -78,10 +78,10 @@ class GameRun {
   /// Sets the level that the backend hands out next.
   void SetLevel(int level);
 
-  /// Whether frames keep to sixty a second of real time, as the window's do, so that the backend's replies
-  /// and the push channel take as many frames as they would there; a frame that runs late steps the game's
-  /// clock on by as much, as the window's real clock would.
-  void SetPaced(bool paced) { m_Paced = paced; }
+  /// Whether frames keep to sixty a second of real time, as the window's do, and do not wait for the
+  /// backend between them, so that its replies and the push channel take as many frames as they would there;
+  /// a frame that runs late steps the game's clock on by as much, as the window's real clock would.
+  void SetPaced(bool paced);
 
   /// Starts and ends keeping the frames' times.
   void Record() {
