@@ -75,17 +75,26 @@ GameRun::~GameRun() {
   std::filesystem::remove_all(m_DataDir, ignored);
 }
 
-void GameRun::Start() {
+void GameRun::Stop() {
   m_Driver.reset();
   app::SingletonManager::Instance().DestroyAll();
+}
+
+void GameRun::Start() {
+  Stop();
   app::ProgramOptions options;
   options.dataDir = m_DataDir;
   options.size = {kWidth, kHeight};
+  const double made = Now();
   m_Driver = std::make_unique<driver::Driver>(std::move(options), 7);
   m_Driver->OnFrame([this](double seconds) { OnFrame(seconds); });
   SetPaced(m_Paced);
   m_LastFrameEnd = Now();
   m_NextFrame = m_LastFrameEnd;
+  // The window's clock runs while the program is made, from its engine on: its first frame steps as far.
+  const double making = m_LastFrameEnd - made;
+  if (m_Paced && making > driver::Driver::kFrameSeconds)
+    m_Driver->GetClock().Advance(making - driver::Driver::kFrameSeconds);
 }
 
 void GameRun::SetPaced(bool paced) {

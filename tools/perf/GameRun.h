@@ -53,6 +53,8 @@ class GameRun {
 
   /// A new start of the app on the same device and data, as a process would make it.
   void Start();
+  /// The end of the app, as its process would end.
+  void Stop();
   /// The first run of a new player, through the language and the consent, to the home screen; the
   /// tutorial and the rating prompt are marked done on the backend first, so that nothing else opens.
   void FirstRunHome();

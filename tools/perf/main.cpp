@@ -190,6 +190,7 @@ int Start(int runs, bool trace) {
   run.FirstRunHome();
   run.SetPaced(true);
   for (int i = 0; i < runs; ++i) {
+    run.Stop();  // the end of the last run is not part of this one
     const auto begin = std::chrono::steady_clock::now();
     const auto since = [&begin] {
       return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
