@@ -29,8 +29,7 @@ void PhotoRewardForm::OnOpen(const framework::UserData& userData) {
   varPanel->Get<engine::Text>("note").SetText(Localize("Color.DoneNote"));
   if (auto picture = userData.Share<engine::Sprite>()) varPhoto_image->SetSprite(std::move(picture));
   OnClickWhileOpen(*varReward_btn, [this] { Close(false); });
-  const bool english = framework::Framework::Get<framework::LocalizationComponent>().GetLanguage() ==
-                       framework::Language::English;
+  const bool english = IsEnglish();
   varTitle_us->SetActive(english);
   varTitle_br->SetActive(!english);
 
