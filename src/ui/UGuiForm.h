@@ -147,7 +147,9 @@ class UGuiForm : public framework::FormLogic {
   /// The first target of field `index`, for a field that names an object rather than a component; an error
   /// that names the field and the form when there is none.
   engine::SceneObject& GetFieldObject(std::size_t index) const {
-    engine::SceneObject* object = index < _fields.size() ? _fields[index].Targets.front().Get() : nullptr;
+    engine::SceneObject* object = index < _fields.size() && !_fields[index].Targets.empty()
+                                      ? _fields[index].Targets.front().Get()
+                                      : nullptr;
     if (!object) ThrowMissingField(index);
     return *object;
   }

@@ -316,7 +316,7 @@ TEST_F(KvWebSocketTest, DisconnectForcedEndsEverything) {
 class KvWebSocketTlsTest : public KvWebSocketTest {
  protected:
   std::string WriteAuthority(const tests::TestCertificate& certificate) {
-    const std::string path = folder / "authority.pem";
+    std::string path = folder / "authority.pem";
     std::ofstream(path) << certificate.certificatePem;
     return path;
   }

@@ -2,7 +2,6 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/tween/Tweening.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -29,11 +28,12 @@ void PhotoRewardForm::OnOpen(const framework::UserData& userData) {
   varPanel->Get<engine::Text>("note").SetText(Localize("Color.DoneNote"));
   if (auto picture = userData.Share<engine::Sprite>()) varPhoto_image->SetSprite(std::move(picture));
   OnClickWhileOpen(*varReward_btn, [this] { Close(false); });
-  const bool english = IsEnglish();
+  const bool english = framework::Framework::Get<framework::LocalizationComponent>().GetLanguage() ==
+                       framework::Language::English;
   varTitle_us->SetActive(english);
   varTitle_br->SetActive(!english);
 
-  PopIn(*varPanel, kPopSeconds);
+  PopIn(*varPanel, kPopSeconds, kPopStartScale);
   // The burst plays each time it is shown.
   varBurst->SetActive(false);
   varBurst->SetActive(true);
