@@ -159,6 +159,8 @@ class UGuiForm : public framework::FormLogic {
 
   /// The dictionary's string for a key.
   std::string Localize(std::string_view key) const;
+  /// Whether the game speaks English, for forms that show one of two pictures of a title.
+  static bool IsEnglish();
 
   /// Fades the form out and then closes it. Nothing starts it yet.
   engine::Task<> FadeOut(float seconds);
