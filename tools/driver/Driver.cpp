@@ -14,6 +14,7 @@
 #include <fmt/core.h>
 
 #include "app/Program.h"
+#include "backend/LocalBackend.h"
 #include "core/Log.h"
 #include "core/TypeName.h"
 #include "data/DataUserInfoManager.h"
@@ -33,6 +34,7 @@
 #include "framework/ui/FormLogic.h"
 #include "framework/ui/UIComponent.h"
 #include "game/GameManager.h"
+#include "launch/LocalBackendLauncher.h"
 #include "platform/desktop/DesktopAdMediation.h"
 
 namespace driver {
@@ -101,6 +103,7 @@ std::string Flattened(std::string text) {
 
 Driver::Driver(app::ProgramOptions options, std::optional<std::uint64_t> seed)
     : m_Random(seed ? core::Random(*seed) : core::Random()),
+      m_Backend(launch::StartLocalBackend(options)),
       m_Program(std::make_unique<app::Program>(m_Clock, m_Random, std::move(options), /*headless=*/true)) {}
 
 Driver::~Driver() = default;

@@ -21,6 +21,9 @@
 namespace app {
 class Program;
 }
+namespace backend {
+class LocalBackend;
+}
 namespace engine {
 class SceneObject;
 }  // namespace engine
@@ -50,6 +53,8 @@ class Driver {
 
   bool AnyFailed() const { return m_Failed; }
   app::Program& GetProgram() { return *m_Program; }
+  /// The backend inside this process, when the options named none; else null.
+  backend::LocalBackend* GetBackend() { return m_Backend.get(); }
   core::SteppedClock& GetClock() { return m_Clock; }
   /// Called after every frame that a command steps, with the seconds of real time that the frame's own work
   /// took (not the wait for the backend's replies before it). Measurements listen here.
@@ -92,6 +97,8 @@ class Driver {
 
   core::SteppedClock m_Clock;
   core::Random m_Random;
+  /// Before the program, so that it outlives it.
+  std::unique_ptr<backend::LocalBackend> m_Backend;
   std::unique_ptr<app::Program> m_Program;
   std::function<void(double seconds)> m_OnFrame;
   double m_TrafficPatience = kDefaultTrafficPatience;

@@ -158,7 +158,7 @@ void GameRun::FirstRunHome() {
   Ok("tap SelectLanguageForm/MainUI/Languagepoint/us");
   Ok("tap SelectLanguageForm/MainUI/ok");
   Ok("wait PrivacyPolicyForm");
-  m_Driver->GetProgram().GetBackend()->EditPlayer([](backend::Player& player) {
+  m_Driver->GetBackend()->EditPlayer([](backend::Player& player) {
     player.guidesDone = {backend::kFirstLevelGuide, backend::kWithdrawGuide};
     player.rated = true;
   });
@@ -208,7 +208,7 @@ void GameRun::CloseTopmost() {
 }
 
 void GameRun::SetLevel(int level) {
-  m_Driver->GetProgram().GetBackend()->EditPlayer([level](backend::Player& player) { player.level = level; });
+  m_Driver->GetBackend()->EditPlayer([level](backend::Player& player) { player.level = level; });
 }
 
 void GameRun::EnterLevel() {
