@@ -261,7 +261,7 @@ class Session {
     if (roll < 0.83f) return PlayPairs();
     if (roll < 0.93f) {
       // Now and then the player looks away for a while, as long as a level's clock or a popup's count-down.
-      if (Chance(0.05f)) {
+      if (Chance(0.2f)) {
         Count("look away");
         Ok(fmt::format("step {0}", m_Random.Between(20, 150)));
         return;
@@ -303,6 +303,8 @@ class Session {
     if (controls.empty())
       return Tap(m_Random.Between(0, kWidth), m_Random.Between(0, kHeight), "tap anywhere");
     const Control& control = controls[m_Random.Index(controls.size())];
+    // A field is tapped to be typed into.
+    if (control.kind == "input") return TypeInto(control);
     Tap(control.x, control.y, "tap a control");
     // Give what the tap started a moment, as a player looks before the next tap.
     if (Chance(0.5f)) Ok(fmt::format("step {0:.2f}", m_Random.Real(0.05f, 1.2f)));
@@ -319,20 +321,23 @@ class Session {
                    m_Random.Between(0, kWidth), m_Random.Between(0, kHeight)));
   }
 
+  // Typing needs a field with the focus: one of them is tapped first when there is one. Without, the typing
+  // goes nowhere, or to a field that kept the focus.
   void Type() {
-    Count("type");
-    // Typing needs a field with the focus: tap one of them first when there is one, and half the time type
-    // what it asks for.
     std::vector<Control> fields = Controls();
     std::erase_if(fields,
                   [](const Control& control) { return !control.reachable || control.kind != "input"; });
-    std::string_view text = kTypedTexts[m_Random.Index(kTypedTexts.size())];
-    if (!fields.empty()) {
-      const Control& field = fields[m_Random.Index(fields.size())];
-      Ok(fmt::format("tap {0} {1}", field.x, field.y));
-      if (Chance(0.5f)) text = FittingText(field.path, text);
-    }
-    Ok(fmt::format("type {0}", text));
+    if (!fields.empty()) return TypeInto(fields[m_Random.Index(fields.size())]);
+    Count("type");
+    Ok(std::string("type ") + kTypedTexts[m_Random.Index(kTypedTexts.size())]);
+  }
+  // Half the time the player types what the field asks for.
+  void TypeInto(const Control& field) {
+    Count("type");
+    Remember("type into " + field.path);
+    Ok(fmt::format("tap {0} {1}", field.x, field.y));
+    const std::string_view junk = kTypedTexts[m_Random.Index(kTypedTexts.size())];
+    Ok(fmt::format("type {0}", Chance(0.5f) ? FittingText(field.path, junk) : junk));
   }
   static std::string_view FittingText(const std::string& path, std::string_view otherwise) {
     const std::string name = core::ToLower(std::string_view(path).substr(path.rfind('/') + 1));
