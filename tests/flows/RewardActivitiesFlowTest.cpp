@@ -2,6 +2,7 @@
 // one's main road and its refusal, the wheel landing under its pointer on the prize credited for every slot,
 // and gold credited exactly once also when a form closes before its prize is shown.
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -549,6 +550,54 @@ TEST_P(RewardActivitiesFlowTest, LandedCoinsForTheBalloonOrTheBigRewardBringTheG
   Ok("step 0.1");
   ASSERT_EQ(goldSenders.size(), 1u);
   EXPECT_TRUE(goldSenders[0] == form);
+}
+
+// The answer to a claim is lost after the backend paid it: the pipeline sends the claim again, the backend
+// knows it by its nonce and answers it alike, and the gold is credited once on both sides.
+TEST_P(RewardActivitiesFlowTest, AClaimWhoseAnswerIsLostIsSentAgainAndPaidOnceOnBothSides) {
+  Start(GetParam());
+  Ok("wait MainForm");
+  struct Claim {
+    std::string path;
+    std::function<void()> make;
+    std::function<int(const backend::Player&)> paid;
+  };
+  const Claim claims[] = {
+      {"balloon/get_balloons_rewards",
+       [this] {
+         ASSERT_NE(WaitForBalloon(), nullptr);
+         Ok("step 14");  // down from above the top edge
+         const std::string tap = tests::TapOnButton(Ok("buttons"), "Balloon/art");
+         ASSERT_FALSE(tap.empty());
+         Ok(tap);
+       },
+       [](const backend::Player& player) { return player.today.balloons; }},
+      {"game/roulette_report",
+       [this] {
+         backend->EditPlayer([](backend::Player& player) { player.today.wins = 2; });
+         BigRewardManager::Instance().BigPackInfoRequest({});
+         Ok("step 1");
+         Ok("tap MainForm/varReward");
+         Ok("wait BigRewardForm");
+         Ok("step 0.5");
+         Ok(std::string("tap ") + kReceive);
+       },
+       [](const backend::Player& player) { return player.today.bigRewards; }},
+  };
+  for (const Claim& claim : claims) {
+    const int paidBefore = claim.paid(backend->GetPlayer());
+    const std::size_t sentBefore = backend->Requests(claim.path).size();
+    const core::Decimal before = ClientGold();
+    backend->LoseReply(claim.path, 1);
+    claim.make();
+    Ok("step 8");
+    EXPECT_EQ(backend->Requests(claim.path).size(), sentBefore + 2)
+        << claim.path << ": the claim and its resend";
+    EXPECT_EQ(claim.paid(backend->GetPlayer()), paidBefore + 1) << claim.path;
+    EXPECT_GT(ClientGold(), before) << claim.path;
+    EXPECT_EQ(ClientGold(), BackendGold()) << claim.path;
+  }
+  EXPECT_EQ(ui::UIExtension::GetUIForm(UI(), ui::UIFormId::BigRewardForm), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RewardActivitiesFlowTest, ::testing::Values("us", "br"));

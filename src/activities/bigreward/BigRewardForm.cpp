@@ -62,8 +62,7 @@ void BigRewardForm::OnInit(const framework::UserData& userData) {
 void BigRewardForm::OnOpen(const framework::UserData& userData) {
   UGuiForm::OnOpen(userData);
   text_btn_name->SetText(Localize("Turntable.Receive"));
-  const bool english = framework::Framework::Get<framework::LocalizationComponent>().GetLanguage() ==
-                       framework::Language::English;
+  const bool english = IsEnglish();
   title_us->SetActive(english);
   title_br->SetActive(!english);
   isPlayAds = false;

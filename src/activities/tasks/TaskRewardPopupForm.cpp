@@ -23,7 +23,7 @@ void TaskRewardPopupForm::OnInit(const framework::UserData& userData) {
 
 void TaskRewardPopupForm::OnOpen(const framework::UserData& userData) {
   UGuiForm::OnOpen(userData);
-  PopIn(*m_Panel, kPopSeconds);
+  PopIn(*m_Panel);
 
   gift_tips->SetActive(false);
   gift_gold->SetActive(false);

@@ -34,11 +34,6 @@ framework::UIComponent& UI() {
   return framework::Framework::Get<framework::UIComponent>();
 }
 
-bool IsEnglish() {
-  return framework::Framework::Get<framework::LocalizationComponent>().GetLanguage() ==
-         framework::Language::English;
-}
-
 }  // namespace
 
 void TurntableForm::OnInit(const framework::UserData& userData) {
