@@ -77,8 +77,8 @@ constexpr std::array kTypedTexts = {
     "a", "12345", "player@example.com", "  ", "^_<b>x</b>", "999999999999", "ção", "0", "-1", "\\\"'"};
 constexpr std::array kAdOutcomes = {"player", "reward", "close", "fail", "none"};
 
-// What a player types into a field that tells what it wants: the first word of the field's name that it
-// holds chooses.
+// What a player types into a field whose name tells what it wants: the first of these words that the name
+// holds chooses the text.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kFittingTexts = {
     {{"name", "Ana Souza"},
      {"phone", "11987654321"},
