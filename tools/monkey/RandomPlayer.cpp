@@ -57,6 +57,7 @@ std::string RunResult::Summary() const {
   out << actions << " actions";
   for (const auto& [name, count] : counts) out << ", " << name << " " << count;
   out << "; " << screens.size() << " screens, " << forms.size() << " forms";
+  out << "; " << levelsWon << " levels won";
   out << "; guides done:";
   if (guidesDoneAt.empty()) out << " none";
   for (const auto& [guide, action] : guidesDoneAt) out << fmt::format(" {0} at {1}", guide, action);
@@ -248,6 +249,8 @@ class Session {
 
   void Act() {
     if (Chance(kFollowGuide) && FollowGuide()) return;
+    // A player in front of a board mostly plays it.
+    if (Chance(kPlayTheBoard) && SolveSome(6, "play pairs")) return;
     const float roll = m_Random.Real();
     if (roll < 0.55f) return TapControl();
     if (roll < 0.62f) return Tap(m_Random.Between(0, kWidth), m_Random.Between(0, kHeight), "tap anywhere");
@@ -469,7 +472,9 @@ class Session {
     if (!state || !state->Has("gold")) return;
     m_Result.clientGold = (*state)["gold"].AsString();
     try {
-      m_Result.backendGold = m_Backend->GetPlayer().gold.ToString();
+      const backend::Player player = m_Backend->GetPlayer();
+      m_Result.backendGold = player.gold.ToString();
+      m_Result.levelsWon = player.totalWins;
     } catch (const std::exception&) {
       return;
     }
@@ -490,6 +495,8 @@ class Session {
   static constexpr std::size_t kTrailLength = 40;
   /// How often a player does what a showing guide asks, before any other action.
   static constexpr float kFollowGuide = 0.5f;
+  /// How often a player on an uncovered board plays a few pairs, before any other action but the guide's.
+  static constexpr float kPlayTheBoard = 0.15f;
   std::deque<std::string> m_Trail;
   bool m_Checking = false;
   std::set<std::type_index> m_FormsSeen;

@@ -69,6 +69,8 @@ struct RunResult {
   std::string clientGold;
   std::string backendGold;
   bool goldCompared = false;
+  /// The backend's count of the player's won levels at the end.
+  int levelsWon = 0;
   /// The forms each screen showed, and how often: which parts of the game the run reached.
   std::map<std::string, int> screens;
   /// The action after which the backend first held each guide done; both behind the player is the tutorial
