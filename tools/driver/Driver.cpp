@@ -155,7 +155,7 @@ Json Driver::Execute(const std::string& command, const Words& words, std::string
 
 void Driver::StepFrames(int frames) {
   for (int i = 0; i < frames; ++i) {
-    framework::Framework::WaitForTraffic();
+    framework::Framework::WaitForTraffic(m_TrafficPatience);
     // The push channel connects on a thread of its own, in real time; while start-up waits for it, each frame
     // gives it a moment, so that a busy machine does not run out the wait on the stepped clock.
     if (const auto* procedures = framework::Framework::Find<framework::ProcedureComponent>();

@@ -33,6 +33,7 @@ class Driver {
   static constexpr double kDefaultWaitSeconds = 30;
   /// A single step or wait runs no longer than this, so that a typing slip cannot hang a test.
   static constexpr double kLongestStepSeconds = 3600;
+  static constexpr double kDefaultTrafficPatience = 2;
 
   /// Without a seed, chance is seeded by the system.
   explicit Driver(app::ProgramOptions options, std::optional<std::uint64_t> seed = std::nullopt);
@@ -55,6 +56,9 @@ class Driver {
   void OnFrame(std::function<void(double seconds)> observer) { m_OnFrame = std::move(observer); }
   /// Runs `frames` frames, as `step` does.
   void StepFrames(int frames);
+  /// How long each frame waits first for the requests under way to end. A wait of 0 only moves them on, so
+  /// that replies take as many frames as they take in the window.
+  void SetTrafficPatience(double seconds) { m_TrafficPatience = seconds; }
 
  private:
   using Words = std::vector<std::string>;
@@ -90,6 +94,7 @@ class Driver {
   core::Random m_Random;
   std::unique_ptr<app::Program> m_Program;
   std::function<void(double seconds)> m_OnFrame;
+  double m_TrafficPatience = kDefaultTrafficPatience;
   bool m_Failed = false;
 };
 
