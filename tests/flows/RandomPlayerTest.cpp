@@ -28,6 +28,9 @@ TEST_P(RandomPlayerTest, MeetsNoDeadEndAndEndsWithTheBackendsGoldUnlessRepliesWe
   EXPECT_EQ(result.goldCompared, GetParam().lossless) << result.Summary();
   // A run that never left the first screens proves little.
   EXPECT_GE(result.screens.size(), 4u) << result.Summary();
+  // Doing now and then what the guides ask puts a new player's tutorial behind them early in the run, so
+  // that the home screen and the cash-out are played by both halves of the seeds.
+  EXPECT_EQ(result.guidesDoneAt.size(), 2u) << result.Summary();
 }
 
 // Odd seeds start as a new player, even ones come back after the tutorial.

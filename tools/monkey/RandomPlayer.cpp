@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string_view>
+#include <typeindex>
 #include <utility>
 
 #include <fmt/core.h>
@@ -21,7 +22,13 @@
 #include "core/Json.h"
 #include "core/Log.h"
 #include "core/Random.h"
+#include "core/Text.h"
+#include "core/TypeName.h"
+#include "data/DRUIForm.h"
 #include "framework/Framework.h"
+#include "framework/data_table/DataTableComponent.h"
+#include "framework/ui/FormLogic.h"
+#include "framework/ui/UIComponent.h"
 #include "tools/driver/Driver.h"
 
 namespace monkey {
@@ -49,7 +56,11 @@ std::string RunResult::Summary() const {
   std::ostringstream out;
   out << actions << " actions";
   for (const auto& [name, count] : counts) out << ", " << name << " " << count;
-  out << "; " << screens.size() << " screens";
+  out << "; " << screens.size() << " screens, " << forms.size() << " forms";
+  out << "; " << levelsWon << " levels won";
+  out << "; guides done:";
+  if (guidesDoneAt.empty()) out << " none";
+  for (const auto& [guide, action] : guidesDoneAt) out << fmt::format(" {0} at {1}", guide, action);
   if (goldCompared) out << "; gold " << clientGold << " on the client, " << backendGold << " on the backend";
   out << "; seconds:";
   for (const auto& [command, spent] : seconds) out << fmt::format(" {0} {1:.1f}", command, spent);
@@ -67,8 +78,20 @@ constexpr std::array kTypedTexts = {
     "a", "12345", "player@example.com", "  ", "^_<b>x</b>", "999999999999", "ção", "0", "-1", "\\\"'"};
 constexpr std::array kAdOutcomes = {"player", "reward", "close", "fail", "none"};
 
+// What a player types into a field whose name tells what it wants: the first of these words that the name
+// holds chooses the text.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kFittingTexts = {
+    {{"name", "Ana Souza"},
+     {"phone", "11987654321"},
+     {"email", "ana@example.com"},
+     {"cpf", "12345678909"},
+     {"other", "11912345678"},
+     {"account", "ana@example.com"},
+     {"code", "ABC123"}}};
+
 struct Control {
   std::string path;
+  std::string kind;
   bool reachable = false;
   int x = 0;
   int y = 0;
@@ -82,8 +105,7 @@ class Session {
     backendOptions.recordTraffic = true;
     backendOptions.dataDir = options.backendDataDir;
     m_Backend = std::make_unique<backend::LocalBackend>(std::move(backendOptions));
-    // Half the runs meet the game as a new player, the others come back with the tutorial behind them.
-    if (options.seed % 2 == 0) {
+    if (Returning()) {
       m_Backend->PresetNewPlayers([](backend::Player& player) {
         player.guidesDone = {backend::kFirstLevelGuide, backend::kWithdrawGuide};
         player.level = 4;
@@ -109,9 +131,11 @@ class Session {
         }
       }
       if (m_Action % 20 == 0) CheckWayOut();
+      NoteGuidesDone();
       Count("screen " + Screen(), false);
     }
     Settle();
+    ReadFormTable();
     m_Result.actions = m_Options.actions;
     return std::move(m_Result);
   }
@@ -126,7 +150,21 @@ class Session {
     options.size = {kWidth, kHeight};
     options.backendUrl = m_Backend->Address();
     m_Driver = std::make_unique<driver::Driver>(std::move(options), m_Options.seed);
+    // Every frame, so that a form that opens and closes between two actions counts too.
+    m_Driver->OnFrame([this](double /*seconds*/) { NoteOpenForms(); });
   }
+
+  void NoteOpenForms() {
+    const auto* ui = framework::Framework::Find<framework::UIComponent>();
+    if (!ui) return;
+    for (const framework::FormLogic* form : ui->LoadedForms()) {
+      const std::type_info& type = typeid(*form);
+      if (m_FormsSeen.insert(type).second) m_Result.forms.insert(core::TypeName(type));
+    }
+  }
+
+  // Half the runs meet the game as a new player, the others come back with the tutorial behind them.
+  bool Returning() const { return m_Options.seed % 2 == 0; }
 
   std::optional<Json> Run(const std::string& line) {
     if (!m_Checking && !line.starts_with("state") && !line.starts_with("buttons")) Remember(line);
@@ -166,6 +204,24 @@ class Session {
     return screen.empty() ? "(no form)" : screen;
   }
 
+  void NoteGuidesDone() {
+    if (m_Result.guidesDoneAt.size() == 2) return;
+    std::vector<int> done;
+    try {
+      done = m_Backend->GetPlayer().guidesDone;
+    } catch (const std::exception&) {
+      return;  // no player has logged in yet
+    }
+    for (const int guide : done) m_Result.guidesDoneAt.try_emplace(guide, Returning() ? 0 : m_Action);
+  }
+
+  void ReadFormTable() {
+    const auto* tables = framework::Framework::Find<framework::DataTableComponent>();
+    const auto* table = tables ? tables->GetTable<data::DRUIForm>() : nullptr;
+    if (!table) return;
+    for (const data::DRUIForm* row : table->GetRows()) m_Result.formTable.insert(row->AssetName);
+  }
+
   std::vector<Control> Controls() {
     std::vector<Control> controls;
     const auto answer = Run("buttons");
@@ -175,6 +231,7 @@ class Session {
       const Json& rect = button["rect"];
       Control control;
       control.path = button["path"].AsString();
+      control.kind = button["kind"].AsString();
       control.reachable = button["reachable"].AsBool();
       control.x = std::clamp(rect[0].AsInt() + rect[2].AsInt() / 2, 0, kWidth);
       control.y = std::clamp(rect[1].AsInt() + rect[3].AsInt() / 2, 0, kHeight);
@@ -191,6 +248,9 @@ class Session {
   }
 
   void Act() {
+    if (Chance(kFollowGuide) && FollowGuide()) return;
+    // A player in front of a board mostly plays it.
+    if (Chance(kPlayTheBoard) && SolveSome(6, "play pairs")) return;
     const float roll = m_Random.Real();
     if (roll < 0.55f) return TapControl();
     if (roll < 0.62f) return Tap(m_Random.Between(0, kWidth), m_Random.Between(0, kHeight), "tap anywhere");
@@ -203,11 +263,41 @@ class Session {
     }
     if (roll < 0.83f) return PlayPairs();
     if (roll < 0.93f) {
+      // Now and then the player looks away for a while, as long as a level's clock or a popup's count-down.
+      if (Chance(0.2f)) {
+        Count("look away");
+        Ok(fmt::format("step {0}", m_Random.Between(20, 150)));
+        return;
+      }
       Count("wait");
       Ok(fmt::format("step {0:.2f}", m_Random.Real(0.05f, 4)));
       return;
     }
     Fault();
+  }
+
+  // A guide shows what it wants tapped: the tutorial's overlay lets the finger through to its target alone,
+  // and the home and withdraw screens' guides lift theirs into a guide layer above their veil. A player who
+  // reads it taps that, and once the overlay has shown the moves, plays out the tutorial's board. False when
+  // no guide shows.
+  bool FollowGuide() {
+    const std::vector<std::string> forms = Forms();
+    const bool overlay = std::ranges::find(forms, "GuideForm") != forms.end();
+    if (!overlay && !m_Result.guidesDoneAt.contains(backend::kFirstLevelGuide) &&
+        SolveSome(3, "follow the guide"))
+      return true;
+    std::vector<Control> targets = Controls();
+    std::erase_if(targets, [overlay](const Control& control) {
+      return !control.reachable || !(overlay || IsInGuide(control.path));
+    });
+    if (targets.empty()) return false;
+    const Control& target = targets[m_Random.Index(targets.size())];
+    Tap(target.x, target.y, "follow the guide");
+    Ok("step 0.5");
+    return true;
+  }
+  static bool IsInGuide(std::string_view path) {
+    return path.find("Guide") != std::string_view::npos || path.find("guide") != std::string_view::npos;
   }
 
   void TapControl() {
@@ -216,6 +306,8 @@ class Session {
     if (controls.empty())
       return Tap(m_Random.Between(0, kWidth), m_Random.Between(0, kHeight), "tap anywhere");
     const Control& control = controls[m_Random.Index(controls.size())];
+    // A field is tapped to be typed into.
+    if (control.kind == "input") return TypeInto(control);
     Tap(control.x, control.y, "tap a control");
     // Give what the tap started a moment, as a player looks before the next tap.
     if (Chance(0.5f)) Ok(fmt::format("step {0:.2f}", m_Random.Real(0.05f, 1.2f)));
@@ -232,30 +324,48 @@ class Session {
                    m_Random.Between(0, kWidth), m_Random.Between(0, kHeight)));
   }
 
+  // Typing needs a field with the focus: one of them is tapped first when there is one. Without, the typing
+  // goes nowhere, or to a field that kept the focus.
   void Type() {
+    std::vector<Control> fields = Controls();
+    std::erase_if(fields,
+                  [](const Control& control) { return !control.reachable || control.kind != "input"; });
+    if (!fields.empty()) return TypeInto(fields[m_Random.Index(fields.size())]);
     Count("type");
-    // Typing needs a field with the focus: tap one first when there is one.
-    for (const Control& control : Controls()) {
-      if (control.reachable && control.path.find("nput") != std::string::npos) {
-        Ok(fmt::format("tap {0} {1}", control.x, control.y));
-        break;
-      }
-    }
     Ok(std::string("type ") + kTypedTexts[m_Random.Index(kTypedTexts.size())]);
+  }
+  // Half the time the player types what the field asks for.
+  void TypeInto(const Control& field) {
+    Count("type");
+    Remember("type into " + field.path);
+    Ok(fmt::format("tap {0} {1}", field.x, field.y));
+    const std::string_view junk = kTypedTexts[m_Random.Index(kTypedTexts.size())];
+    Ok(fmt::format("type {0}", Chance(0.5f) ? FittingText(field.path, junk) : junk));
+  }
+  static std::string_view FittingText(const std::string& path, std::string_view otherwise) {
+    const std::string name = core::ToLower(std::string_view(path).substr(path.rfind('/') + 1));
+    for (const auto& [word, text] : kFittingTexts) {
+      if (name.find(word) != std::string::npos) return text;
+    }
+    return otherwise;
   }
 
   // A board played as a player would who sees the pairs: a few of them, then the rest left to the taps.
   void PlayPairs() {
-    // Only on an uncovered board: under a popup no pair can go, and the solver would wait for long.
-    const std::vector<std::string> forms = Forms();
-    const auto board = forms.empty() || forms.front() != "GameForm" ? std::nullopt : Run("board");
-    if (!board || !(*board)["ok"].AsBool() || (*board)["state"].AsString() != "gaming") {
+    if (!SolveSome(6, "play pairs")) {
       Count("wait");
       Ok("step 0.5");
-      return;
     }
-    Count("play pairs");
-    Ok(fmt::format("solve {0}", m_Random.Between(1, 6)));
+  }
+  // False when no board can be played: only an uncovered one can, since under a popup no pair can go, and
+  // the solver would wait for long.
+  bool SolveSome(int mostPairs, const std::string& what) {
+    const std::vector<std::string> forms = Forms();
+    const auto board = forms.empty() || forms.front() != "GameForm" ? std::nullopt : Run("board");
+    if (!board || !(*board)["ok"].AsBool() || (*board)["state"].AsString() != "gaming") return false;
+    Count(what);
+    Ok(fmt::format("solve {0}", m_Random.Between(1, mostPairs)));
+    return true;
   }
 
   std::string SomePath() {
@@ -362,7 +472,9 @@ class Session {
     if (!state || !state->Has("gold")) return;
     m_Result.clientGold = (*state)["gold"].AsString();
     try {
-      m_Result.backendGold = m_Backend->GetPlayer().gold.ToString();
+      const backend::Player player = m_Backend->GetPlayer();
+      m_Result.backendGold = player.gold.ToString();
+      m_Result.levelsWon = player.totalWins;
     } catch (const std::exception&) {
       return;
     }
@@ -381,8 +493,13 @@ class Session {
   RunResult m_Result;
   int m_Action = 0;
   static constexpr std::size_t kTrailLength = 40;
+  /// How often a player does what a showing guide asks, before any other action.
+  static constexpr float kFollowGuide = 0.5f;
+  /// How often a player on an uncovered board plays a few pairs, before any other action but the guide's.
+  static constexpr float kPlayTheBoard = 0.15f;
   std::deque<std::string> m_Trail;
   bool m_Checking = false;
+  std::set<std::type_index> m_FormsSeen;
 };
 
 }  // namespace

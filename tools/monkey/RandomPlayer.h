@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -68,8 +69,17 @@ struct RunResult {
   std::string clientGold;
   std::string backendGold;
   bool goldCompared = false;
+  /// The backend's count of the player's won levels at the end.
+  int levelsWon = 0;
   /// The forms each screen showed, and how often: which parts of the game the run reached.
   std::map<std::string, int> screens;
+  /// The action after which the backend first held each guide done; both behind the player is the tutorial
+  /// passed. A guide that was done before the run began is done at action 0.
+  std::map<int, int> guidesDoneAt;
+  /// Every form that was open in some frame, by class name.
+  std::set<std::string> forms;
+  /// The forms of the game's form table, by name, as the run found it at its end.
+  std::set<std::string> formTable;
   /// Real time spent in each driver command.
   std::map<std::string, double> seconds;
 

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <set>
 #include <string>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include "tools/monkey/RandomPlayer.h"
 
@@ -23,11 +25,16 @@ int main(int argc, char** argv) {
   cli.add_option("--actions", actions, "Actions in each run")->type_name("N");
   cli.add_option("--faults", faults, "none, lossless (delays, ads, socket cuts, restarts, days) or all")
       ->check(CLI::IsMember({"none", "lossless", "all"}));
+  bool listForms = false;
+  cli.add_flag("--forms", listForms,
+               "Tell the forms each run reached, then all that the runs reached and those that none did");
   cli.add_option("--data-dir", dataRoot, "Where the runs keep their data folders")->type_name("DIR");
   CLI11_PARSE(cli, argc, argv);
 
   int bad = 0;
   long total = 0;
+  std::set<std::string> reached;
+  std::set<std::string> formTable;
   for (int i = 0; i < seeds; ++i) {
     monkey::RunOptions options;
     options.seed = firstSeed + static_cast<std::uint64_t>(i);
@@ -43,9 +50,22 @@ int main(int argc, char** argv) {
     const monkey::RunResult result = monkey::Play(options);
     total += result.actions;
     if (!result.Good()) ++bad;
-    std::cout << fmt::format("seed {0}: {1}\n", options.seed, result.Summary()) << std::flush;
+    std::cout << fmt::format("seed {0}: {1}\n", options.seed, result.Summary());
+    if (listForms) std::cout << fmt::format("  forms: {0}\n", fmt::join(result.forms, " "));
+    std::cout << std::flush;
+    reached.insert(result.forms.begin(), result.forms.end());
+    formTable.insert(result.formTable.begin(), result.formTable.end());
     std::filesystem::remove_all(dataDir);
   }
   std::cout << fmt::format("{0} runs, {1} actions, {2} with problems\n", seeds, total, bad);
+  if (listForms) {
+    std::set<std::string> unreached;
+    for (const std::string& form : formTable) {
+      if (!reached.contains(form)) unreached.insert(form);
+    }
+    std::cout << fmt::format("{0} forms reached: {1}\n", reached.size(), fmt::join(reached, " "));
+    std::cout << fmt::format("{0} of the form table's {1} never reached: {2}\n", unreached.size(),
+                             formTable.size(), fmt::join(unreached, " "));
+  }
   return bad == 0 ? 0 : 1;
 }
