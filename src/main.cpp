@@ -15,6 +15,7 @@
 #include "core/Log.h"
 #include "core/Random.h"
 #include "engine/Engine.h"
+#include "engine/assets/Assets.h"
 #include "engine/input/WindowEvents.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -65,6 +66,8 @@ int Play(app::ProgramOptions options) {
   platform::AddressOpener::SetCurrent(std::make_unique<platform::DesktopAddressOpener>());
   app::Program program(clock, random, std::move(options), /*headless=*/false);
   engine::Engine& engine = program.GetEngine();
+  // Every frame is drawn: the pictures of a screen about to open are decoded beside the game's thread.
+  engine.GetAssets().EnableDecodingAhead();
 
   auto next = Clock::now();
   while (!engine.IsQuitting()) {

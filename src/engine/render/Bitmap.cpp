@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -34,16 +35,19 @@ void Bitmap::Fill(const PixelRect& area, Pixel pixel) {
 
 void Bitmap::PasteWithRim(const Bitmap& source, int x, int y) {
   if (source.IsEmpty()) return;
+  const int width = source.Width();
+  // The columns of the source that land on the target, then the rim on either side.
+  const int first = std::max(x, 0);
+  const int last = std::min(x + width, m_Width);
   for (int row = -1; row <= source.Height(); ++row) {
     const int targetY = y + row;
     if (targetY < 0 || targetY >= m_Height) continue;
     const Pixel* from = source.Row(std::clamp(row, 0, source.Height() - 1));
     Pixel* to = Row(targetY);
-    for (int column = -1; column <= source.Width(); ++column) {
-      const int targetX = x + column;
-      if (targetX < 0 || targetX >= m_Width) continue;
-      to[targetX] = from[std::clamp(column, 0, source.Width() - 1)];
-    }
+    if (first < last)
+      std::memcpy(to + first, from + (first - x), static_cast<std::size_t>(last - first) * sizeof(Pixel));
+    if (x - 1 >= 0 && x - 1 < m_Width) to[x - 1] = from[0];
+    if (x + width >= 0 && x + width < m_Width) to[x + width] = from[width - 1];
   }
 }
 

@@ -1,8 +1,14 @@
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
 
-#include "engine/render/Picture.h"
+#include "engine/assets/AssetSource.h"
 
 namespace engine {
 namespace {
@@ -13,6 +19,36 @@ constexpr int kWhiteSide = 4;
 constexpr int kRim = 1;
 /// How many changes a page remembers, for partial uploads.
 constexpr std::size_t kRememberedChanges = 64;
+/// Threads that draw pictures beside the caller's.
+constexpr std::size_t kMostHelpers = 3;
+
+/// Runs `work` for each index from 0 to `count` on the caller's thread and on a few others beside it, and
+/// rethrows the first exception that escaped.
+template <class Work>
+void InParallel(std::size_t count, const Work& work) {
+  std::atomic<std::size_t> next = 0;
+  std::mutex failureMutex;
+  std::exception_ptr failure;
+  const auto run = [&] {
+    for (std::size_t i = next++; i < count; i = next++) {
+      try {
+        work(i);
+      } catch (...) {
+        const std::scoped_lock lock(failureMutex);
+        if (!failure) failure = std::current_exception();
+      }
+    }
+  };
+  {
+    const std::size_t cores = std::max(std::thread::hardware_concurrency(), 1u);
+    const std::size_t helpers = std::min({count - 1, kMostHelpers, cores - 1});
+    std::vector<std::jthread> threads;
+    threads.reserve(helpers);
+    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(run);
+    run();
+  }
+  if (failure) std::rethrow_exception(failure);
+}
 
 }  // namespace
 
@@ -23,12 +59,50 @@ const TextureCache::Place& TextureCache::PlaceOf(const Picture& picture, bool gr
   const auto found = m_Places.find(key);
   if (found != m_Places.end()) return found->second;
 
+  return m_Places.emplace(key, Pack(PixelsToPack(picture, grey))).first->second;
+}
+
+void TextureCache::PlaceAll(const std::vector<Wanted>& wanted) {
+  struct Job {
+    Wanted picture;
+    std::optional<Bitmap> pixels;
+    Place place;
+  };
+  std::vector<Job> jobs;
+  std::set<std::pair<std::uint64_t, bool>> seen;
+  for (const Wanted& picture : wanted) {
+    const std::pair key{picture.picture->Id(), picture.grey};
+    if (!m_Places.contains(key) && seen.insert(key).second) jobs.push_back({picture, std::nullopt, {}});
+  }
+  if (jobs.empty()) return;
+
+  InParallel(jobs.size(), [&](std::size_t i) {
+    try {
+      jobs[i].pixels = PixelsToPack(*jobs[i].picture.picture, jobs[i].picture.grey);
+    } catch (const AssetError&) {
+      // PlaceOf meets it again and reports it.
+    }
+  });
+  // The room on the pages is taken in order, so that they come out as PlaceOf would have packed them; then
+  // each picture is copied into its own room, which no other touches.
+  for (Job& job : jobs) {
+    if (job.pixels) job.place = Claim(job.pixels->Width(), job.pixels->Height());
+  }
+  InParallel(jobs.size(), [&](std::size_t i) {
+    if (jobs[i].pixels) Copy(*jobs[i].pixels, jobs[i].place);
+  });
+  for (const Job& job : jobs) {
+    if (job.pixels) m_Places.emplace(std::pair{job.picture.picture->Id(), job.picture.grey}, job.place);
+  }
+}
+
+Bitmap TextureCache::PixelsToPack(const Picture& picture, bool grey) {
   Bitmap pixels = picture.Pixels();
   if (grey) pixels = pixels.Greyed();
   // Nothing is drawn larger than a page; a larger picture is shown at half its detail, or less.
   while (pixels.Width() > kPageSize - 2 * kRim || pixels.Height() > kPageSize - 2 * kRim)
     pixels = pixels.Halved();
-  return m_Places.emplace(key, Pack(pixels)).first->second;
+  return pixels;
 }
 
 Vec2 TextureCache::PageUv(const Place& place, Vec2 pictureUv) {
@@ -78,8 +152,14 @@ void TextureCache::Clear() {
 }
 
 TextureCache::Place TextureCache::Pack(const Bitmap& pixels) {
-  const int width = std::max(pixels.Width(), 1) + 2 * kRim;
-  const int height = std::max(pixels.Height(), 1) + 2 * kRim;
+  const Place place = Claim(pixels.Width(), pixels.Height());
+  Copy(pixels, place);
+  return place;
+}
+
+TextureCache::Place TextureCache::Claim(int pictureWidth, int pictureHeight) {
+  const int width = std::max(pictureWidth, 1) + 2 * kRim;
+  const int height = std::max(pictureHeight, 1) + 2 * kRim;
   int index = 0;
   std::optional<PixelRect> slot;
   for (; index < PageCount() && !slot; ++index)
@@ -89,11 +169,14 @@ TextureCache::Place TextureCache::Pack(const Bitmap& pixels) {
     index = PageCount();
   }
   AtlasPage& page = m_Pages[static_cast<std::size_t>(index - 1)];
-  page.pixels.PasteWithRim(pixels, slot->x + kRim, slot->y + kRim);
   page.version = m_NextVersion++;
   if (page.changes.size() == kRememberedChanges) page.changes.erase(page.changes.begin());
   page.changes.push_back({page.version, *slot});
-  return {index - 1, {slot->x + kRim, slot->y + kRim, pixels.Width(), pixels.Height()}};
+  return {index - 1, {slot->x + kRim, slot->y + kRim, pictureWidth, pictureHeight}};
+}
+
+void TextureCache::Copy(const Bitmap& pixels, const Place& place) {
+  m_Pages[static_cast<std::size_t>(place.page)].pixels.PasteWithRim(pixels, place.rect.x, place.rect.y);
 }
 
 std::optional<PixelRect> TextureCache::Reserve(AtlasPage& page, int width, int height) {
