@@ -1,8 +1,9 @@
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -22,37 +23,93 @@ constexpr std::size_t kRememberedChanges = 64;
 /// Threads that draw pictures beside the caller's.
 constexpr std::size_t kMostHelpers = 3;
 
-/// Runs `work` for each index from 0 to `count` on the caller's thread and on a few others beside it, and
-/// rethrows the first exception that escaped.
-template <class Work>
-void InParallel(std::size_t count, const Work& work) {
-  std::atomic<std::size_t> next = 0;
-  std::mutex failureMutex;
-  std::exception_ptr failure;
-  const auto run = [&] {
-    for (std::size_t i = next++; i < count; i = next++) {
-      try {
-        work(i);
-      } catch (...) {
-        const std::scoped_lock lock(failureMutex);
-        if (!failure) failure = std::current_exception();
-      }
-    }
-  };
-  {
-    const std::size_t cores = std::max(std::thread::hardware_concurrency(), 1u);
-    const std::size_t helpers = std::min({count - 1, kMostHelpers, cores - 1});
-    std::vector<std::jthread> threads;
-    threads.reserve(helpers);
-    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(run);
-    run();
-  }
-  if (failure) std::rethrow_exception(failure);
-}
-
 }  // namespace
 
+/// A few threads that share out a count of jobs with the caller. The caller never waits for a helper that has
+/// not started: what no helper has taken by then, it does itself.
+class TextureCache::Helpers {
+ public:
+  Helpers() {
+    const unsigned cores = std::max(std::thread::hardware_concurrency(), 1u);
+    const std::size_t helpers = std::min<std::size_t>(kMostHelpers, cores - 1);
+    for (std::size_t i = 0; i < helpers; ++i)
+      m_Threads.emplace_back([this](std::stop_token stop) { Serve(stop); });
+  }
+  ~Helpers() {
+    {
+      const std::scoped_lock lock(m_Mutex);
+      for (std::jthread& thread : m_Threads) thread.request_stop();
+    }
+    m_Wake.notify_all();
+  }
+  Helpers(const Helpers&) = delete;
+  Helpers& operator=(const Helpers&) = delete;
+
+  /// Runs `work` for each index below `count`, and rethrows the first exception that escaped it.
+  void Run(std::size_t count, const std::function<void(std::size_t)>& work) {
+    {
+      const std::scoped_lock lock(m_Mutex);
+      m_Work = &work;
+      m_Count = count;
+      m_Next = 0;
+      m_Failure = nullptr;
+    }
+    m_Wake.notify_all();
+    std::unique_lock lock(m_Mutex);
+    while (m_Next < m_Count) Do(lock, m_Next++);
+    m_Done.wait(lock, [this] { return m_Busy == 0; });
+    m_Work = nullptr;
+    if (m_Failure) std::rethrow_exception(std::exchange(m_Failure, nullptr));
+  }
+
+ private:
+  void Serve(const std::stop_token& stop) {
+    std::unique_lock lock(m_Mutex);
+    while (true) {
+      m_Wake.wait(lock, [&] { return stop.stop_requested() || (m_Work && m_Next < m_Count); });
+      if (stop.stop_requested()) return;
+      Do(lock, m_Next++);
+    }
+  }
+
+  /// Under the lock, which it lets go of while it works.
+  void Do(std::unique_lock<std::mutex>& lock, std::size_t index) {
+    ++m_Busy;
+    const std::function<void(std::size_t)>& work = *m_Work;
+    lock.unlock();
+    std::exception_ptr failure;
+    try {
+      work(index);
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    lock.lock();
+    if (failure && !m_Failure) m_Failure = failure;
+    if (--m_Busy == 0) m_Done.notify_all();
+  }
+
+  std::mutex m_Mutex;
+  std::condition_variable m_Wake;
+  std::condition_variable m_Done;
+  const std::function<void(std::size_t)>* m_Work = nullptr;
+  std::size_t m_Count = 0;
+  std::size_t m_Next = 0;
+  int m_Busy = 0;
+  std::exception_ptr m_Failure;
+  std::vector<std::jthread> m_Threads;  // last, so that they stop before the rest goes
+};
+
 TextureCache::TextureCache() = default;
+TextureCache::~TextureCache() = default;
+
+void TextureCache::InParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
+  if (count > 1 && !m_Helpers) m_Helpers = std::make_unique<Helpers>();
+  if (count > 1) {
+    m_Helpers->Run(count, work);
+  } else if (count == 1) {
+    work(0);
+  }
+}
 
 const TextureCache::Place& TextureCache::PlaceOf(const Picture& picture, bool grey) {
   const std::pair key{picture.Id(), grey};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,6 +29,9 @@ class TextureCache {
   };
 
   TextureCache();
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
 
   /// A picture as a mesh draws it.
   struct Wanted {
@@ -77,6 +81,10 @@ class TextureCache {
     std::vector<Change> changes;  ///< The latest, oldest first; the page was whole before the first.
   };
 
+  class Helpers;
+
+  /// Runs `work` for each index below `count`, on this thread and the helpers beside it.
+  void InParallel(std::size_t count, const std::function<void(std::size_t)>& work);
   /// What is packed for a picture: its pixels, greyed and made to fit a page.
   static Bitmap PixelsToPack(const Picture& picture, bool grey);
   Place Pack(const Bitmap& pixels);
@@ -92,6 +100,7 @@ class TextureCache {
   std::uint64_t m_NextVersion = 1;
   int m_Limit = kMostPages;
   bool m_Cleared = false;
+  std::unique_ptr<Helpers> m_Helpers;  ///< Made when a frame first has several pictures to place.
 };
 
 }  // namespace engine
