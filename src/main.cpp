@@ -66,8 +66,10 @@ int Play(app::ProgramOptions options) {
   platform::AddressOpener::SetCurrent(std::make_unique<platform::DesktopAddressOpener>());
   app::Program program(clock, random, std::move(options), /*headless=*/false);
   engine::Engine& engine = program.GetEngine();
-  // Every frame is drawn: the pictures of a screen about to open are decoded beside the game's thread.
+  // Every frame is drawn: the pictures of a screen about to open are decoded beside the game's thread, and
+  // those that a frame shows first are placed side by side.
   engine.GetAssets().EnableDecodingAhead();
+  program.GetRenderer().PlaceSideBySide(true);
 
   auto next = Clock::now();
   while (!engine.IsQuitting()) {

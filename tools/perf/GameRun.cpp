@@ -87,6 +87,7 @@ void GameRun::Start() {
   m_Driver->OnFrame([this](double seconds) { OnFrame(seconds); });
   // Every frame is drawn here, as in the window.
   m_Driver->GetProgram().GetEngine().GetAssets().EnableDecodingAhead();
+  m_Driver->GetProgram().GetRenderer().PlaceSideBySide(true);
   m_LastFrameEnd = Now();
   m_NextFrame = m_LastFrameEnd;
 }

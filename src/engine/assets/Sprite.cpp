@@ -144,17 +144,23 @@ Bitmap Sprite::Decode() const {
   SDL_RWops* stream = SDL_RWFromConstMem(m_Png.data(), static_cast<int>(m_Png.size()));
   SDL_Surface* decoded = stream ? IMG_LoadPNG_RW(stream) : nullptr;
   if (stream) SDL_RWclose(stream);
-  SDL_Surface* converted = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-  if (decoded) SDL_FreeSurface(decoded);
+  if (!decoded)
+    throw AssetError(fmt::format("{0}: the pixels cannot be decoded: {1}", m_Path, SDL_GetError()));
+  // Straight into the bitmap, but for a picture of few colours, which the display library turns into colours
+  // on a surface of its own.
+  SDL_Surface* colours = SDL_ISPIXELFORMAT_INDEXED(decoded->format->format)
+                             ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0)
+                             : nullptr;
+  const SDL_Surface* source = colours ? colours : decoded;
+  Bitmap pixels(source->w, source->h);
+  const bool converted = (colours || !SDL_ISPIXELFORMAT_INDEXED(decoded->format->format)) &&
+                         SDL_ConvertPixels(source->w, source->h, source->format->format, source->pixels,
+                                           source->pitch, SDL_PIXELFORMAT_ARGB8888, pixels.Row(0),
+                                           source->w * static_cast<int>(sizeof(Pixel))) == 0;
+  if (colours) SDL_FreeSurface(colours);
+  SDL_FreeSurface(decoded);
   if (!converted)
     throw AssetError(fmt::format("{0}: the pixels cannot be decoded: {1}", m_Path, SDL_GetError()));
-
-  Bitmap pixels(converted->w, converted->h);
-  for (int y = 0; y < converted->h; ++y) {
-    std::memcpy(pixels.Row(y), static_cast<const char*>(converted->pixels) + y * converted->pitch,
-                static_cast<std::size_t>(converted->w) * sizeof(Pixel));
-  }
-  SDL_FreeSurface(converted);
   pixels.Premultiply();
   return pixels;
 }

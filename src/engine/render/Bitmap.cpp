@@ -2,10 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <new>
+
+#include <sys/mman.h>
 
 namespace engine {
 namespace {
+
+/// From this size on, a block is pages of its own.
+constexpr std::size_t kOwnPages = std::size_t{1} << 20;
 
 constexpr int Channel(Pixel pixel, int shift) {
   return static_cast<int>(pixel >> shift & 0xFF);
@@ -17,6 +24,26 @@ constexpr Pixel Compose(int alpha, int red, int green, int blue) {
 }
 
 }  // namespace
+
+void* AllocateZeroed(std::size_t bytes) {
+  if (bytes >= kOwnPages) {
+    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) throw std::bad_alloc();
+    return memory;
+  }
+  void* memory = std::calloc(bytes, 1);
+  if (!memory && bytes > 0) throw std::bad_alloc();
+  return memory;
+}
+
+void FreeZeroed(void* memory, std::size_t bytes) noexcept {
+  if (!memory) return;
+  if (bytes >= kOwnPages) {
+    munmap(memory, bytes);
+  } else {
+    std::free(memory);
+  }
+}
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : m_Width(std::max(width, 0)),

@@ -273,6 +273,10 @@ const DrawList& Renderer::BuildDrawList(Vec2 targetSize) {
   return list;
 }
 
+void Renderer::PlaceSideBySide(bool sideBySide) {
+  m_State->textures.UseHelpers(sideBySide);
+}
+
 const Bitmap& Renderer::Capture(Vec2 targetSize) {
   Rasterizer::Draw(BuildDrawList(targetSize), m_State->capture);
   return m_State->capture;

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/Memory.h"
 #include "engine/assets/AssetSource.h"
 
 namespace engine {
@@ -69,6 +70,11 @@ class TextureCache::Helpers {
       m_Wake.wait(lock, [&] { return stop.stop_requested() || (m_Work && m_Next < m_Count); });
       if (stop.stop_requested()) return;
       Do(lock, m_Next++);
+      if (m_Next >= m_Count) {
+        lock.unlock();
+        GiveBackFreeMemory();
+        lock.lock();
+      }
     }
   }
 
@@ -103,12 +109,12 @@ TextureCache::TextureCache() = default;
 TextureCache::~TextureCache() = default;
 
 void TextureCache::InParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
-  if (count > 1 && !m_Helpers) m_Helpers = std::make_unique<Helpers>();
-  if (count > 1) {
+  if (count > 1 && m_UseHelpers) {
+    if (!m_Helpers) m_Helpers = std::make_unique<Helpers>();
     m_Helpers->Run(count, work);
-  } else if (count == 1) {
-    work(0);
+    return;
   }
+  for (std::size_t i = 0; i < count; ++i) work(i);
 }
 
 const TextureCache::Place& TextureCache::PlaceOf(const Picture& picture, bool grey) {

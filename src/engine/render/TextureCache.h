@@ -43,10 +43,12 @@ class TextureCache {
   const Place& PlaceOf(const Picture& picture, bool grey);
   bool Has(const Picture& picture, bool grey) const { return m_Places.contains({picture.Id(), grey}); }
   /// Places those not placed yet, in this order, as PlaceOf would one after another, with their pixels drawn
-  /// side by side on a few threads: the frame that first shows a screen full of new pictures waits for the
-  /// largest of them rather than for all. One whose pixels cannot be had is left to PlaceOf, which reports
-  /// it.
+  /// side by side on a few threads when it uses helpers: the frame that first shows a screen full of new
+  /// pictures waits for the largest of them rather than for all. One whose pixels cannot be had is left to
+  /// PlaceOf, which reports it.
   void PlaceAll(const std::vector<Wanted>& wanted);
+  /// Whether PlaceAll has helper threads, which are worth their memory where every frame is drawn.
+  void UseHelpers(bool use) { m_UseHelpers = use; }
   /// From a picture's own coordinates (bottom left 0) to its page's (top left 0).
   static Vec2 PageUv(const Place& place, Vec2 pictureUv);
   /// A spot of opaque white that every page has, for plain colour.
@@ -100,6 +102,7 @@ class TextureCache {
   std::uint64_t m_NextVersion = 1;
   int m_Limit = kMostPages;
   bool m_Cleared = false;
+  bool m_UseHelpers = false;
   std::unique_ptr<Helpers> m_Helpers;  ///< Made when a frame first has several pictures to place.
 };
 

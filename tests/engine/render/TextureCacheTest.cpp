@@ -85,6 +85,7 @@ TEST(TextureCacheTest, PlacesAFramesNewPicturesAtOnceAsOneAfterAnotherWould) {
   for (const auto& picture : pictures) oneByOne.PlaceOf(*picture, false);
   oneByOne.PlaceOf(*pictures[2], true);
   TextureCache atOnce;
+  atOnce.UseHelpers(true);
   atOnce.PlaceOf(*pictures[5], false);
   atOnce.Clear();  // the picture is asked again below
   atOnce.PlaceAll(wanted);
