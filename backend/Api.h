@@ -1,6 +1,7 @@
 // The signed paths of the API: what each needs of its request and how it answers. The pipeline in
-// LocalBackend.cpp has read the body, checked the token and the signature, and rolled the player's day
-// over before a path's function runs; the function checks its own params.
+// LocalBackend.cpp has read the body, checked the token and the signature, rolled the player's day over
+// and answered a resend (backend/Resends.h) before a path's function runs; the function checks its own
+// params.
 #pragma once
 
 #include <cstdint>

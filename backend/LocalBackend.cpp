@@ -18,6 +18,7 @@
 #include "backend/HttpServer.h"
 #include "backend/PlayerStore.h"
 #include "backend/PushChannel.h"
+#include "backend/Resends.h"
 #include "backend/ResourceFiles.h"
 #include "backend/Sessions.h"
 #include "backend/Signature.h"
@@ -255,8 +256,18 @@ ApiReply LocalBackend::State::CallSignedPath(const HttpRequest& request, const s
       .params = body["params"], .player = *player, .now = now, .economy = economy, .store = store.get()};
   call.chance = &chance;
   call.origin = fmt::format("{0}://{1}", Scheme(), Authority(request));
+  const bool answersResends = AnswersResendsAlike(path);
+  if (answersResends) {
+    if (std::optional<ApiReply> again = AnswerOfResend(*player, path, body)) {
+      store->Save(*player);
+      return std::move(*again);
+    }
+  }
   ApiReply reply = SignedPaths().find(path)->second(call);
-  if (reply.code == kAccepted) store->Save(*player);
+  if (reply.code == kAccepted) {
+    if (answersResends) RememberAnswer(*player, path, body, reply.data);
+    store->Save(*player);
+  }
   return reply;
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/Decimal.h"
 #include "core/Describe.h"
+#include "core/Json.h"
 
 namespace backend {
 
@@ -119,6 +120,17 @@ struct Friend {
   static constexpr core::FieldNames kMayBeAbsent{core::kAllFields};
 };
 
+/// The last accepted request of a path whose every request changes the player, and its answer: the same
+/// request sent again (its answer was lost on the way, and the client resends it with the nonce it first
+/// had) is answered alike and changes nothing more.
+struct AnsweredRequest {
+  std::string nonce;
+  core::Json params;
+  core::Json data;
+
+  static constexpr core::FieldNames kMayBeAbsent{core::kAllFields};
+};
+
 /// A signing secret in force. It is worked out from the token and this salt, so no secret is stored.
 struct SecretSalt {
   /// Empty stands for the fallback secret.
@@ -159,6 +171,8 @@ struct Player {
   bool ratingDue = false;
   bool rated = false;
   Today today;
+  /// By path.
+  std::map<std::string, AnsweredRequest> answered;
 
   /// The inviter's id, or 0.
   int invitedBy = 0;

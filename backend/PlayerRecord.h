@@ -16,11 +16,12 @@ BOOST_DESCRIBE_STRUCT(Kyc, (), (name, phone, email))
 BOOST_DESCRIBE_STRUCT(Order, (), (id, wallet, method, account, kyc, amount, price, createdAt, status, reason))
 BOOST_DESCRIBE_STRUCT(LuckyOffer, (), (endsAt, adSpacesDone))
 BOOST_DESCRIBE_STRUCT(Friend, (), (id, joinedAt, active))
+BOOST_DESCRIBE_STRUCT(AnsweredRequest, (), (nonce, params, data))
 BOOST_DESCRIBE_STRUCT(SecretSalt, (), (salt, expiresAt))
 BOOST_DESCRIBE_STRUCT(Session, (), (tokenHash, secrets))
 BOOST_DESCRIBE_STRUCT(Player, (),
                       (id, device, name, inviteCode, session, gold, level, stars, props, guidesDone, card,
-                       cardProgress, nextBalloonGold, totalWins, ratingDue, rated, today, invitedBy,
+                       cardProgress, nextBalloonGold, totalWins, ratingDue, rated, today, answered, invitedBy,
                        inviteBalance, inviteEarnings, friends, orders, lastOrderId, confirmedAccounts,
                        confirmedKyc, lucky, luckyRedeemed))
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <utility>
 
 #include <fmt/format.h>
@@ -17,7 +16,6 @@
 #include "cashout/WithdrawEvents.h"
 #include "cashout/WithdrawManager.h"
 #include "core/Log.h"
-#include "core/Record.h"
 #include "data/AssetUtility.h"
 #include "data/DataUserInfoManager.h"
 #include "engine/layout/ObjectTemplate.h"
@@ -28,6 +26,7 @@
 #include "framework/resource/ResourceComponent.h"
 #include "framework/ui/FormLogic.h"
 #include "framework/ui/UIComponent.h"
+#include "net/ReadReply.h"
 #include "services/AdMediationComponent.h"
 #include "services/ReportComponent.h"
 #include "ui/UIExtension.h"
@@ -58,25 +57,21 @@ std::optional<std::string> CheckOffer(const LuckyWithdrawData& data) {
 /// The data of an accepted reply that reads; none, with a log line, for any other.
 std::optional<LuckyWithdrawData> ReadOffer(const std::string& text) {
   const char* path = LuckyWithdrawController::kPath;
-  try {
-    auto reply = core::FromJsonText<LuckyWithdrawResultData>(text);
-    if (reply.code != 0) {
-      core::Log::Warning("{0} refused with code {1}: {2}", path, reply.code, reply.msg);
-      return std::nullopt;
-    }
-    if (!reply.data) {
-      core::Log::Error("{0} sent an unreadable reply: it has no data", path);
-      return std::nullopt;
-    }
-    if (const auto fault = CheckOffer(*reply.data)) {
-      core::Log::Error("{0} sent an unreadable reply: {1}", path, *fault);
-      return std::nullopt;
-    }
-    return std::move(*reply.data);
-  } catch (const std::exception& error) {
-    core::Log::Error("{0} sent an unreadable reply: {1}", path, error.what());
+  auto reply = net::ReadReply<LuckyWithdrawResultData>(path, text);
+  if (!reply) return std::nullopt;
+  if (reply->code != 0) {
+    core::Log::Warning("{0} refused with code {1}: {2}", path, reply->code, reply->msg);
     return std::nullopt;
   }
+  if (!reply->data) {
+    core::Log::Error("{0} sent an unreadable reply: it has no data", path);
+    return std::nullopt;
+  }
+  if (const auto fault = CheckOffer(*reply->data)) {
+    core::Log::Error("{0} sent an unreadable reply: {1}", path, *fault);
+    return std::nullopt;
+  }
+  return std::move(*reply->data);
 }
 
 }  // namespace

@@ -452,6 +452,7 @@ void WithdrawAccountForm::OnPaypalSubmitClick() {
 
 void WithdrawAccountForm::OpenConfirm(std::vector<std::string> lines) {
   std::vector<std::any> values;
+  values.reserve(lines.size());
   for (std::string& line : lines) values.emplace_back(std::move(line));
   ui::UIExtension::OpenUIForm(framework::Framework::Get<framework::UIComponent>(),
                               ui::UIFormId::WithdrawConfirmForm, net::ParamArray::Acquire(std::move(values)));

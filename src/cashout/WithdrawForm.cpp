@@ -168,8 +168,7 @@ void WithdrawForm::RefreshUI() {
   varText_invite_title->SetText(Localize("New_Invite_8"));
   varInviteTip->SetText(Localize("New_Invite_6"));
 
-  const bool english = framework::Framework::Get<framework::LocalizationComponent>().GetLanguage() ==
-                       framework::Language::English;
+  const bool english = IsEnglish();
   const std::size_t title = (IsInvite() ? 2 : 0) + (english ? 0 : 1);
   if (!titleSprite[title].empty()) {
     varTitle_us->SetSprite(engine::Engine::Current().GetAssets().LoadSpriteByName(titleSprite[title]));

@@ -1,6 +1,5 @@
 #include "cashout/WithdrawManager.h"
 
-#include <exception>
 #include <string>
 #include <utility>
 
@@ -10,12 +9,12 @@
 #include "app/utility/OneRequest.h"
 #include "app/utility/Tools.h"
 #include "core/Log.h"
-#include "core/Record.h"
 #include "data/DataUserInfoManager.h"
 #include "framework/Framework.h"
 #include "framework/event/EventComponent.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/ui/UIComponent.h"
+#include "net/ReadReply.h"
 #include "ui/UIExtension.h"
 #include "ui/UIFormId.h"
 
@@ -39,22 +38,7 @@ void ShowNetworkError() {
 
 /// Hands the callback over once: the field is empty before it runs.
 void Answer(std::function<void(bool)>& callback, bool result) {
-  if (!callback) return;
-  const auto run = std::move(callback);
-  callback = nullptr;
-  run(result);
-}
-
-/// The reply when it reads; none, with a log line that names the path and the fault, when it does not.
-/// The reply's text is never logged: records and orders carry accounts.
-template <class Result>
-std::optional<Result> Read(const char* path, const std::string& text) {
-  try {
-    return core::FromJsonText<Result>(text);
-  } catch (const std::exception& error) {
-    core::Log::Error("{0} sent an unreadable reply: {1}", path, error.what());
-    return std::nullopt;
-  }
+  if (auto run = std::exchange(callback, nullptr)) run(result);
 }
 
 }  // namespace
@@ -118,7 +102,7 @@ void WithdrawManager::RequestWithdrawData(std::function<void(bool)> callback) {
 
 void WithdrawManager::WithdrawConfigHandle(const std::string& text, WithdrawType kind) {
   const char* path = ConfigPath(kind);
-  auto reply = Read<WithdrawConfigResultData>(path, text);
+  auto reply = net::ReadReply<WithdrawConfigResultData>(path, text);
   if (!reply) {
     Answer(m_RequestConfigCallback, false);
     return;
@@ -175,7 +159,7 @@ void WithdrawManager::SubmitWithdrawInfo(std::function<void(bool)> callback) {
 
 void WithdrawManager::CreateWithdrawOrderHandle(const std::string& text, WithdrawType kind) {
   const char* path = CreateOrderPath(kind);
-  const auto reply = Read<CreateWithdrawOrderResultData>(path, text);
+  const auto reply = net::ReadReply<CreateWithdrawOrderResultData>(path, text);
   if (reply && reply->code == 0 && !reply->data)
     core::Log::Error("{0} sent an unreadable reply: it has no data", path);
   if (!reply || (reply->code == 0 && !reply->data)) {
@@ -221,7 +205,7 @@ void WithdrawManager::RequestWithdrawRecordInfo(std::function<void(bool)> callba
 
 void WithdrawManager::WitdrawRecordHandle(const std::string& text, WithdrawType kind) {
   const char* path = QueryOrderPath(kind);
-  auto reply = Read<QueryWithdrawData>(path, text);
+  auto reply = net::ReadReply<QueryWithdrawData>(path, text);
   if (reply && reply->code == 0 && !reply->data)
     core::Log::Error("{0} sent an unreadable reply: it has no data", path);
   if (!reply || (reply->code == 0 && !reply->data)) {

@@ -59,8 +59,7 @@ void WithdrawalsRecordForm::BaseUIInit() {
       core::Format("<font-weight='500'>{0}</font-weight>", Localize("Withdraw.Withdrawals_record")));
   m_Tips->SetText(core::Format(Localize("Withdraw.Display_only_the_records_of_the_last_7_days"),
                                core::Format("<color=#FFE066>{0}</color>", kDaysKept)));
-  const bool english = framework::Framework::Get<framework::LocalizationComponent>().GetLanguage() ==
-                       framework::Language::English;
+  const bool english = IsEnglish();
   m_TitleIconUs->SetActive(english);
   m_TitleIconBr->SetActive(!english);
 }

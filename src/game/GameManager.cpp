@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <any>
-#include <exception>
 #include <optional>
 #include <string>
 #include <utility>
@@ -11,7 +10,6 @@
 #include "app/events/GameDispelEventArgs.h"
 #include "core/Log.h"
 #include "core/Random.h"
-#include "core/Record.h"
 #include "data/DataActivityInfoManager.h"
 #include "data/DataLevelInfoManager.h"
 #include "data/DataUserInfoManager.h"
@@ -32,6 +30,7 @@
 #include "game/rules/Shuffle.h"
 #include "game/rules/Slides.h"
 #include "net/InternalWebRequestEvents.h"
+#include "net/ReadReply.h"
 #include "net/ReplyListeners.h"
 #include "net/WebRequestExtension.h"
 #include "services/InterstitialAdsManager.h"
@@ -333,12 +332,7 @@ void GameManager::OnWebRequestSuccess(const net::InternalWebRequestSuccessEventA
   core::Log::Warning("GameManager OnWebRequestSuccess {0} {1}", event.WebRequestUri, event.SerialId);
   if (event.SerialId != GameSuccessUpLoadID) return;
 
-  std::optional<GameSuccessResult> reply;
-  try {
-    reply = core::FromJsonText<GameSuccessResult>(event.GetWebResponseBytes());
-  } catch (const std::exception& error) {
-    core::Log::Warning("The level report's reply cannot be read: {0}", error.what());
-  }
+  const auto reply = net::ReadReply<GameSuccessResult>(kLevelReportPath, event.GetWebResponseBytes());
   auto* ui = framework::Framework::Find<framework::UIComponent>();
   if (!reply || reply->code != 0 || !reply->data) {
     if (first) {

@@ -32,10 +32,13 @@ bool WebRequestExtension::HasContext() {
 }
 
 engine::Task<int> WebRequestExtension::Send(const RequestType& type, std::vector<std::any> args,
-                                            framework::UserData userData, bool isSign, float timeoutSeconds) {
+                                            framework::UserData userData, bool isSign, float timeoutSeconds,
+                                            std::string firstNonce) {
   PreparedRequest prepared = type.prepare(args);
   RequestPublicData block;
   co_await SetupCommonParams(block);
+  // The rest of the block, the token and the secret are those of now; the nonce names the request.
+  if (!firstNonce.empty()) block.nonce = std::move(firstNonce);
   const std::string body = SignAndWrite(block, prepared.paramsView, prepared.paramsJson, isSign);
 
   RequestContext& context = Context();
@@ -43,6 +46,7 @@ engine::Task<int> WebRequestExtension::Send(const RequestType& type, std::vector
   auto& queue = framework::Framework::Get<framework::WebRequestComponent>();
   const int serialId = queue.AddWebRequest(uri, body, userData, context.Token(), timeoutSeconds);
   AddWebRequestParams(serialId, type, std::move(args), std::move(userData), serialId);
+  m_RequestParamsDict[serialId].m_Nonce = block.nonce.value_or(std::string());
   co_return serialId;
 }
 

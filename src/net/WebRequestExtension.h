@@ -52,6 +52,9 @@ struct RequestParams {
   std::vector<std::any> m_RequestParams;  ///< The path, then the values of the params.
   framework::UserData m_UserData;
   int m_RetryCount = 0;
+  /// The first attempt's nonce. Every resend carries it, so that the backend can tell a request whose
+  /// answer was lost, and which it has carried out already, from a new one.
+  std::string m_Nonce;
 };
 
 class WebRequestExtension {
@@ -77,10 +80,10 @@ class WebRequestExtension {
                                    float timeoutSeconds) {
     return Send(TypeOf<T>(), std::move(args), std::move(userData), true, timeoutSeconds);
   }
-  /// With the type known at run time; the retry uses it.
+  /// With the type known at run time; the retry uses it, with the nonce of the request's first attempt.
   static engine::Task<int> Request(const RequestType& type, std::vector<std::any> args,
-                                   framework::UserData userData) {
-    return Send(type, std::move(args), std::move(userData), true, kDefaultTimeout);
+                                   framework::UserData userData, std::string firstNonce = {}) {
+    return Send(type, std::move(args), std::move(userData), true, kDefaultTimeout, std::move(firstNonce));
   }
 
   template <class T>
@@ -142,8 +145,10 @@ class WebRequestExtension {
             core::ToJson(descriptor.body.params)};
   }
 
+  /// A fresh request without `firstNonce`; a resend, signed anew, with it.
   static engine::Task<int> Send(const RequestType& type, std::vector<std::any> args,
-                                framework::UserData userData, bool isSign, float timeoutSeconds);
+                                framework::UserData userData, bool isSign, float timeoutSeconds,
+                                std::string firstNonce = {});
   static std::string SignAndWrite(RequestPublicData& block, const SignView& paramsView,
                                   const core::Json& paramsJson, bool isSign);
   static std::string PathOf(const std::any& value);

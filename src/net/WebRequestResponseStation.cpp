@@ -82,7 +82,7 @@ engine::Task<> WebRequestResponseStation::Retry(int serialId) {
   if (!record) co_return;
   const RequestParams attempt = *record;
   const int retried = co_await WebRequestExtension::Request(*attempt.m_RequestType, attempt.m_RequestParams,
-                                                            attempt.m_UserData);
+                                                            attempt.m_UserData, attempt.m_Nonce);
   if (RequestParams* next = WebRequestExtension::FindWebRequestParams(retried)) {
     next->originSerialId = attempt.originSerialId;
     next->m_RetryCount = attempt.m_RetryCount;

@@ -536,7 +536,8 @@ bool WebScoketBase::Send(std::string_view bytes, bool isText) {
 }
 
 bool WebScoketBase::SendGameProto(std::string_view /*packet*/) {
-  throw std::logic_error("SendGameProto is not implemented.");
+  throw std::logic_error(
+      "SendGameProto: game packets are not part of this client's protocol; send text frames");
 }
 
 void WebScoketBase::Disconnect() {

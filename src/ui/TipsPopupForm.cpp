@@ -49,10 +49,8 @@ void TipsPopupForm::UpdateText(std::shared_ptr<TextPromptParams> params) {
                 }).SetRealTime();
   }
   // Closing ends this call's owner while it runs, so it keeps what it needs afterwards on its own stack.
-  tween = engine::DelayedCall(WhileOpen(), showTime, [this, params = std::move(params)] {
-            // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy outlives this call's
-            // owner.
-            const std::shared_ptr<TextPromptParams> shown = params;
+  tween = engine::DelayedCall(WhileOpen(), showTime, [this, params = std::move(params)]() mutable {
+            const std::shared_ptr<TextPromptParams> shown = std::move(params);
             Close(false);
             shown->Clear();
           }).SetRealTime();

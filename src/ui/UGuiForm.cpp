@@ -182,6 +182,11 @@ std::string UGuiForm::Localize(std::string_view key) const {
   return framework::Framework::Get<framework::LocalizationComponent>().GetString(key);
 }
 
+bool UGuiForm::IsEnglish() {
+  return framework::Framework::Get<framework::LocalizationComponent>().GetLanguage() ==
+         framework::Language::English;
+}
+
 app::TimerUtility& UGuiForm::CreateTimer(double resetTime, const std::string& timerName,
                                          std::function<void()> onComplete,
                                          std::function<void(double)> onUpdate) {

@@ -147,7 +147,9 @@ class UGuiForm : public framework::FormLogic {
   /// The first target of field `index`, for a field that names an object rather than a component; an error
   /// that names the field and the form when there is none.
   engine::SceneObject& GetFieldObject(std::size_t index) const {
-    engine::SceneObject* object = index < _fields.size() ? _fields[index].Targets.front().Get() : nullptr;
+    engine::SceneObject* object = index < _fields.size() && !_fields[index].Targets.empty()
+                                      ? _fields[index].Targets.front().Get()
+                                      : nullptr;
     if (!object) ThrowMissingField(index);
     return *object;
   }
@@ -157,6 +159,8 @@ class UGuiForm : public framework::FormLogic {
 
   /// The dictionary's string for a key.
   std::string Localize(std::string_view key) const;
+  /// Whether the game speaks English, for forms that show one of two pictures of a title.
+  static bool IsEnglish();
 
   /// Fades the form out and then closes it. Nothing starts it yet.
   engine::Task<> FadeOut(float seconds);

@@ -1,5 +1,8 @@
 #include "tests/backend/ApiClient.h"
 
+#include <cstdint>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "backend/Signature.h"
@@ -39,6 +42,10 @@ std::vector<std::string> MemberNames(const core::Json& object) {
 
 std::string ApiClient::SignedBody(const core::Json& params) const {
   core::Json block = PhonePublicBlock();
+  // A new request has a nonce of its own, as the game's are the time they were made; copies of a client
+  // count on together.
+  static std::int64_t nonce = 1767000000000;
+  block.Set("nonce", std::to_string(nonce++));
   block.Set("sig", backend::Signature(block, params, m_Secret));
   return core::Json::Object({{"public", std::move(block)}, {"params", params}}).Dump();
 }

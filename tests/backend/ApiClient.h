@@ -23,7 +23,7 @@ class ApiClient {
   core::Json Call(const std::string& path, const core::Json& params);
   /// Sends the body as it stands, with the token when there is one.
   core::Json Send(const std::string& path, const std::string& body);
-  /// A body with the public block, signed with the secret.
+  /// A body with the public block and a nonce not used before, signed with the secret.
   std::string SignedBody(const core::Json& params) const;
 
   /// Logs the device in and keeps the token; answers the reply's data.

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 
 namespace tests {
 namespace {
@@ -33,7 +34,7 @@ Fetched HttpClient::Fetch(const std::string& url, const FetchOptions& options) {
   curl_easy_reset(curl.get());
   curl_slist* headers = nullptr;
   for (const auto& [name, value] : options.headers)
-    headers = curl_slist_append(headers, (name + ": " + value).c_str());
+    headers = curl_slist_append(headers, fmt::format("{0}: {1}", name, value).c_str());
   const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerList(headers, curl_slist_free_all);
 
   Fetched fetched;

@@ -179,23 +179,26 @@ TEST_F(WithdrawTest, ARefusedOrderChangesNeitherTheBalanceNorTheRecords) {
   EXPECT_EQ(server.GetPlayer().gold, core::Decimal(200000));
 }
 
-TEST_F(WithdrawTest, AnOrderWhoseReplyIsLostIsCarriedOutWholeAndARetryCarriesItOutAgain) {
+TEST_F(WithdrawTest, AnOrderWhoseReplyIsLostIsCarriedOutWholeAndItsResendIsTheSameOrder) {
   server.LoseReply(kOrder, 1);
+  const std::string body = player.SignedBody(Order({}));
   const tests::Fetched lost =
       tests::Fetch(server.Address() + "/" + kOrder,
                    {.method = "POST",
-                    .body = player.SignedBody(Order({})),
+                    .body = body,
                     .headers = {{"Content-Type", "application/json"}, {"authorization", player.Token()}}});
   EXPECT_EQ(lost.status, 500);
   Player after = server.GetPlayer();
   EXPECT_EQ(after.gold, core::Decimal(200000));
   ASSERT_EQ(after.orders.size(), 1u);
 
-  // The pipeline sends it again: the operator sees a second order.
-  EXPECT_EQ(player.Call(kOrder, Order({}))["code"].AsInt(), 0);
+  // The pipeline sends it again with its first nonce: the operator sees the one order, and its code.
+  const core::Json resent = player.Send(kOrder, body);
+  ASSERT_EQ(resent["code"].AsInt(), 0) << resent;
+  EXPECT_EQ(resent["data"]["custom_code"].AsString(), Records()[0]["custom_code"].AsString());
   after = server.GetPlayer();
-  EXPECT_EQ(after.gold, core::Decimal(100000));
-  EXPECT_EQ(after.orders.size(), 2u);
+  EXPECT_EQ(after.gold, core::Decimal(200000));
+  EXPECT_EQ(after.orders.size(), 1u);
 }
 
 TEST_F(WithdrawTest, TheReviewPaysAGoodAccountAndConfirmsItAndFailsABadOneGivingThePriceBack) {

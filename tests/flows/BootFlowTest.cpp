@@ -2,7 +2,6 @@
 // resource update of the updatable mode, the retry form and the soft restart.
 #include <algorithm>
 #include <cstddef>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -10,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "app/Program.h"
@@ -39,6 +37,7 @@
 #include "framework/resource/VersionList.h"
 #include "framework/web_request/WebRequestComponent.h"
 #include "platform/AddressOpener.h"
+#include "tests/flows/support/FlowTest.h"
 #include "tests/support/TempDir.h"
 #include "tools/driver/Driver.h"
 #include "ui/KitShowcase.h"
@@ -116,7 +115,7 @@ std::string ChangedDictionary(const std::string& welcome) {
   return xml;
 }
 
-class BootFlowTest : public ::testing::Test {
+class BootFlowTest : public tests::FlowTest {
  protected:
   BootFlowTest() {
     core::Log::SetListener([this](core::LogLevel level, std::string_view line) {
@@ -127,28 +126,19 @@ class BootFlowTest : public ::testing::Test {
     });
     platform::AddressOpener::SetCurrent(std::make_unique<RecordingOpener>(opened));
   }
+  // The game goes before the backend that it talks to, the opener that it opens with and the listener to
+  // its log.
   ~BootFlowTest() override {
     driver.reset();
-    framework::Framework::Options().resourceMode.reset();
     platform::AddressOpener::SetCurrent(nullptr);
     core::Log::SetListener({});
   }
 
   /// Starts the game on a backend that serves `resources` (none: no packs).
   void Start(framework::ResourceMode mode, const std::string& resources = {}) {
-    framework::Framework::Options().resourceMode = mode;
+    driver.reset();
     backend = std::make_unique<backend::LocalBackend>(backend::Options{.resourceFolder = resources});
-    ProgramOptions options;
-    options.dataDir = dataDir.Path();
-    options.size = {1080, 1920};
-    options.backendUrl = backend->Address();
-    driver = std::make_unique<driver::Driver>(std::move(options), 7);
-  }
-
-  Json Ok(const std::string& line) {
-    const auto answer = driver->Run(line);
-    EXPECT_TRUE(answer && (*answer)["ok"].AsBool()) << line << " answered " << (answer ? answer->Dump() : "");
-    return answer ? *answer : Json();
+    FlowTest::Start(backend->Address(), {.resourceMode = mode});
   }
 
   /// Taps the middle of the visible button with that label, through the real hit test.
@@ -156,19 +146,11 @@ class BootFlowTest : public ::testing::Test {
     const Json answer = Ok("buttons");
     for (const Json& button : answer["buttons"].Items()) {
       if (button["label"].IsString() && button["label"].AsString() == label) {
-        const Json& rect = button["rect"];
-        Ok(fmt::format("tap {0} {1}", rect[0].AsDouble() + rect[2].AsDouble() / 2,
-                       rect[1].AsDouble() + rect[3].AsDouble() / 2));
+        Ok(tests::TapAtMiddle(button["rect"]));
         return;
       }
     }
     ADD_FAILURE() << "no button labelled " << label;
-  }
-
-  /// Writes the frame to GOLDLINK_SHOTS/<name>.png when that folder is given, so that it can be looked at.
-  void Shot(const std::string& name) {
-    const char* folder = std::getenv("GOLDLINK_SHOTS");
-    if (folder && *folder) Ok(fmt::format("shot {0}/{1}.png", folder, name));
   }
 
   engine::World& World() { return driver->GetProgram().GetEngine().GetWorld(); }
@@ -183,7 +165,6 @@ class BootFlowTest : public ::testing::Test {
     auto* requests = framework::Framework::Find<framework::WebRequestComponent>();
     return requests && requests->RetryForm().IsShown();
   }
-  std::string Procedure() { return Ok("state")["procedure"].AsString(); }
   /// The welcome line of the dictionary that the game layer read.
   std::string Welcome() { return UGF::Localization().GetString("Kit.Welcome"); }
   std::size_t ResourceRequests() {
@@ -203,11 +184,9 @@ class BootFlowTest : public ::testing::Test {
     return count;
   }
 
-  tests::TempDir dataDir;
   std::vector<std::string> logged;  ///< Warnings and errors.
   std::vector<std::string> opened;
   std::unique_ptr<backend::LocalBackend> backend;
-  std::unique_ptr<driver::Driver> driver;
 };
 
 TEST_F(BootFlowTest, PackageModeChecksTheVersionInTheStoredLanguageAndHandsOver) {

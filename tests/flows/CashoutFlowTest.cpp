@@ -3,20 +3,16 @@
 // and sent again, the records, the lucky offer from its push to its order with the level's countdown held
 // under it, the offer that a fifth win brings, and the withdraw guide after the tutorial. No account or KYC
 // text reaches the log, and every form reads whole in both languages.
-#include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "app/SingletonManager.h"
 #include "backend/LocalBackend.h"
 #include "cashout/WithdrawAccountForm.h"
 #include "cashout/WithdrawCheckDropdown.h"
@@ -30,6 +26,7 @@
 #include "engine/ui/Text.h"
 #include "framework/Framework.h"
 #include "framework/ui/UIComponent.h"
+#include "tests/flows/support/FlowTest.h"
 #include "tests/support/TempDir.h"
 #include "tools/driver/Driver.h"
 #include "ui/UGuiForm.h"
@@ -53,7 +50,7 @@ constexpr const char* kPagbank = "WithdrawAccountForm/type_34/";
 /// The invitation hearts' rules, numbered by the invitations.
 constexpr int kHeartRuleForm = 155;
 
-class CashoutFlowTest : public ::testing::Test {
+class CashoutFlowTest : public tests::FlowTest {
  protected:
   CashoutFlowTest() {
     core::Log::SetListener([this](core::LogLevel, std::string_view line) {
@@ -62,11 +59,10 @@ class CashoutFlowTest : public ::testing::Test {
     });
     backend = std::make_unique<backend::LocalBackend>(backend::Options{.dataDir = backendDir.Path()});
   }
+  // The game goes before the backend that it talks to, and before the listener to its log.
   ~CashoutFlowTest() override {
     driver.reset();
     core::Log::SetListener({});
-    framework::Framework::Options().resourceMode.reset();
-    framework::Framework::Options().deviceLanguage.reset();
   }
 
   /// A first run in the language of the flag ("us" or "br") up to the home screen, for a player who has
@@ -81,30 +77,16 @@ class CashoutFlowTest : public ::testing::Test {
       player.gold = gold;
       player.inviteBalance = core::Decimal(hearts);
     });
-    app::SingletonManager::Instance().DestroyAll();
-    framework::Framework::Options().resourceMode = framework::ResourceMode::Package;
-    framework::Framework::Options().deviceLanguage =
-        flag == "br" ? framework::Language::PortugueseBrazil : framework::Language::English;
-    app::ProgramOptions options;
-    options.dataDir = dataDir.Path();
-    options.size = {1080, 1920};
-    options.backendUrl = backend->Address();
-    driver = std::make_unique<driver::Driver>(std::move(options), 7);
-    Ok("wait SelectLanguageForm");
-    Ok("tap SelectLanguageForm/MainUI/Languagepoint/" + flag);
-    Ok("tap SelectLanguageForm/MainUI/ok");
-    Ok("wait PrivacyPolicyForm");
+    FlowTest::Start(backend->Address(),
+                    {.deviceLanguage = flag == "br" ? framework::Language::PortugueseBrazil
+                                                    : framework::Language::English});
+    ChooseLanguage(flag);
     Ok("tap PrivacyPolicyForm/content_bg/btn_next");
     Ok("wait MainForm");
     Ok("step 1");
     language = flag;
   }
 
-  Json Ok(const std::string& line) {
-    const auto answer = driver->Run(line);
-    EXPECT_TRUE(answer && (*answer)["ok"].AsBool()) << line << " answered " << (answer ? answer->Dump() : "");
-    return answer ? *answer : Json();
-  }
   void Tap(const std::string& target) { Ok("tap " + target); }
   /// Taps the box and types into it.
   void Type(const std::string& input, const std::string& text) {
@@ -119,18 +101,11 @@ class CashoutFlowTest : public ::testing::Test {
       if (path.size() < ending.size() ||
           path.compare(path.size() - ending.size(), ending.size(), ending) != 0)
         continue;
-      const Json& rect = buttons[i]["rect"];
-      Ok(fmt::format("tap {0} {1}", rect[0].AsDouble() + rect[2].AsDouble() / 2,
-                     rect[1].AsDouble() + rect[3].AsDouble() / 2));
+      Ok(tests::TapAtMiddle(buttons[i]["rect"]));
       return;
     }
     ADD_FAILURE() << "no visible control ends in " << ending;
   }
-  std::string Topmost() {
-    const Json forms = Ok("state")["forms"];
-    return forms.Size() > 0 ? forms[0].AsString() : std::string();
-  }
-  std::string Texts() { return Ok("texts").Dump(); }
   /// What the level screen's countdown shows.
   std::string LevelClock() {
     const Json texts = Ok("texts")["texts"];
@@ -140,21 +115,13 @@ class CashoutFlowTest : public ::testing::Test {
     }
     return std::string();
   }
-  /// Steps a frame at a time until the offer's popup is up. Its push comes on the socket's own thread, so no
-  /// number of frames is sure to bring it; the limit is one of real time, for a push that never comes.
+  /// Steps until the offer's popup is up; its push comes over the push channel.
   void AwaitOffer() {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!IsOpen(ui::UIFormId::LuckyWithdrawForm) && std::chrono::steady_clock::now() < limit) {
-      Ok("step 0.02");
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(IsOpen(ui::UIFormId::LuckyWithdrawForm)) << "the offer did not come";
+    ASSERT_TRUE(tests::StepUntil(*driver, [] { return IsOpen(ui::UIFormId::LuckyWithdrawForm); }))
+        << "the offer did not come";
     Ok("wait LuckyWithdrawForm");
   }
-  void Shot(const std::string& name) {
-    const char* folder = std::getenv("GOLDLINK_SHOTS");
-    if (folder && *folder) Ok(fmt::format("shot {0}/cashout_{1}_{2}.png", folder, name, language));
-  }
+  void Shot(const std::string& name) { FlowTest::Shot("cashout_" + name + "_" + language); }
   std::string Log() {
     const std::scoped_lock lock(logMutex);
     return log;
@@ -227,10 +194,8 @@ class CashoutFlowTest : public ::testing::Test {
   std::mutex logMutex;
   std::string log;
   std::string language = "us";
-  tests::TempDir dataDir;
   tests::TempDir backendDir;
   std::unique_ptr<backend::LocalBackend> backend;
-  std::unique_ptr<driver::Driver> driver;
 };
 
 const std::vector<std::string> kSecrets = {"Ana Souza",   "11987654321", "ana@example.com",

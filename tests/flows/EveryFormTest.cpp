@@ -4,7 +4,6 @@
 // the screen. A key in one language only stops the bake already. With GOLDLINK_SHOTS set, each form leaves a
 // screenshot.
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -15,7 +14,6 @@
 #include <gmock/gmock.h>
 
 #include "activities/rewards/RewardParams.h"
-#include "app/SingletonManager.h"
 #include "app/UGF.h"
 #include "app/boot/DialogParams.h"
 #include "app/utility/Tools.h"
@@ -52,7 +50,8 @@ struct Shape {
   int height;
 };
 
-class EveryFormTest : public ::testing::TestWithParam<std::tuple<const char*, Shape>> {
+class EveryFormTest : public tests::FlowTest,
+                      public ::testing::WithParamInterface<std::tuple<const char*, Shape>> {
  protected:
   EveryFormTest() {
     backend = std::make_unique<backend::LocalBackend>(backend::Options{.dataDir = backendDir.Path()});
@@ -69,32 +68,20 @@ class EveryFormTest : public ::testing::TestWithParam<std::tuple<const char*, Sh
       logged.emplace_back(line);
     });
   }
+  // The listener to the log goes first, then the game, before the backend that it talks to.
   ~EveryFormTest() override {
     core::Log::SetListener({});
     driver.reset();
-    framework::Framework::Options().resourceMode.reset();
   }
 
   void StartHome(const std::string& language, Shape shape) {
     core::WriteFileAtomically(dataDir / "settings.json",
                               fmt::format(R"({{"Setting.Language":"{0}"}})", language));
-    SingletonManager::Instance().DestroyAll();
-    framework::Framework::Options().resourceMode = framework::ResourceMode::Package;
-    ProgramOptions options;
-    options.dataDir = dataDir.Path();
-    options.size = {shape.width, shape.height};
-    options.backendUrl = backend->Address();
-    driver = std::make_unique<driver::Driver>(std::move(options), 7);
+    Start(backend->Address(), {.size = {shape.width, shape.height}});
     Ok("wait PrivacyPolicyForm");
     Ok("tap PrivacyPolicyForm/content_bg/btn_next");
     Ok("wait MainForm");
     Ok("step 1");
-  }
-
-  Json Ok(const std::string& line) {
-    const auto answer = driver->Run(line);
-    EXPECT_TRUE(answer && (*answer)["ok"].AsBool()) << line << " answered " << (answer ? answer->Dump() : "");
-    return answer ? *answer : Json();
   }
 
   /// Closes whatever the last form left open over the home screen and the level.
@@ -126,10 +113,8 @@ class EveryFormTest : public ::testing::TestWithParam<std::tuple<const char*, Sh
     return findings;
   }
 
-  tests::TempDir dataDir;
   tests::TempDir backendDir;
   std::unique_ptr<backend::LocalBackend> backend;
-  std::unique_ptr<driver::Driver> driver;
   std::mutex loggedMutex;
   std::vector<std::string> logged;
 };
@@ -191,7 +176,7 @@ TEST_P(EveryFormTest, OpensWithEveryTextKeyAndAssetAndFitsItsBoxes) {
   for (const data::DRUIForm* row : rows) {
     const auto id = static_cast<ui::UIFormId>(row->Id);
     if (!ui::UIExtension::HasUIFormLayout(row->Id)) {
-      fmt::print("{0} ({1}) has no layout yet\n", row->AssetName, row->Id);
+      findings.push_back(fmt::format("{0} ({1}) has no layout", row->AssetName, row->Id));
       continue;
     }
     CloseAllButTheScreens();
@@ -234,10 +219,7 @@ TEST_P(EveryFormTest, OpensWithEveryTextKeyAndAssetAndFitsItsBoxes) {
       for (const std::string& line : TakeLogged()) findings.push_back(row->AssetName + ": logged " + line);
       continue;
     }
-    const char* folder = std::getenv("GOLDLINK_SHOTS");
-    if (folder && *folder)
-      Ok(fmt::format("shot {0}/{1}x{2}-{3}/{4}.png", folder, shape.width, shape.height, language,
-                     row->AssetName));
+    Shot(fmt::format("{0}x{1}-{2}/{3}", shape.width, shape.height, language, row->AssetName));
     for (std::string& finding : Inspect(*form, row->AssetName)) findings.push_back(std::move(finding));
     const Json texts = Ok("texts");
     for (const Json& text : texts["texts"].Items()) {

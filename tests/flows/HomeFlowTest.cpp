@@ -1,7 +1,6 @@
 // The home screen as the player meets it against the local backend: what it shows, the rating prompt that
 // the backend asks for and what the player answers, the tabs, and a home screen opened anew after a soft
 // restart, which starts on its own tab.
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -12,7 +11,6 @@
 #include <gmock/gmock.h>
 
 #include "app/RestartSystem.h"
-#include "app/SingletonManager.h"
 #include "app/UGF.h"
 #include "app/events/GlobalNotifyCheckLuckyWithdrawEventArgs.h"
 #include "app/events/NotifyActiveEntryBtnInMainForm.h"
@@ -64,20 +62,10 @@ class HomeFlowTest : public tests::FlowTest {
 
   void Start() { FlowTest::Start(backend->Address()); }
 
-  std::vector<std::string> Forms() {
-    std::vector<std::string> forms;
-    const Json state = Ok("state");
-    for (const Json& form : state["forms"].Items()) forms.push_back(form.AsString());
-    return forms;
-  }
-
   /// The first run, in the language of the flag, up to the home screen.
   void FirstRunHome(const std::string& flag) {
     Start();
-    Ok("wait SelectLanguageForm");
-    Ok("tap SelectLanguageForm/MainUI/Languagepoint/" + flag);
-    Ok("tap SelectLanguageForm/MainUI/ok");
-    Ok("wait PrivacyPolicyForm");
+    ChooseLanguage(flag);
     Ok("tap PrivacyPolicyForm/content_bg/btn_next");
     Ok("wait MainForm");
   }
@@ -101,7 +89,6 @@ class HomeFlowTest : public tests::FlowTest {
   ui::MainForm* Home() {
     return dynamic_cast<ui::MainForm*>(ui::UIExtension::GetUIForm(UGF::UI(), ui::UIFormId::MainForm));
   }
-  core::Decimal Gold() { return data::DataUserInfoManager::Instance().User().GoldRewards.num; }
   int CoinPopups() {
     int open = 0;
     for (const std::string& form : Forms()) open += form == "CoinRewardPopupForm";

@@ -5,10 +5,8 @@
 #include <string>
 #include <vector>
 
-#include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "app/ProgramOptions.h"
 #include "backend/LocalBackend.h"
 #include "core/Json.h"
 #include "core/Log.h"
@@ -20,6 +18,7 @@
 #include "game/GameForm.h"
 #include "game/GameManager.h"
 #include "services/AdMediationComponent.h"
+#include "tests/flows/support/FlowTest.h"
 #include "tests/support/TempDir.h"
 #include "tools/driver/Driver.h"
 #include "ui/UIExtension.h"
@@ -33,37 +32,18 @@ using core::Json;
 constexpr const char* kLevelReport = "level/clear_customs_report";
 constexpr const char* kPropReport = "prop/report";
 
-class LevelFlowTest : public ::testing::Test {
+class LevelFlowTest : public tests::FlowTest {
  protected:
   LevelFlowTest() {
     backend = std::make_unique<backend::LocalBackend>(backend::Options{.dataDir = backendDir.Path()});
     Start();
   }
-  /// A new run on the same device.
-  void Start() {
-    driver.reset();
-    framework::Framework::Options().resourceMode = framework::ResourceMode::Package;
-    app::ProgramOptions options;
-    options.dataDir = dataDir.Path();
-    options.size = {1080, 1920};
-    options.backendUrl = backend->Address();
-    driver = std::make_unique<driver::Driver>(std::move(options), 7);
-  }
-  ~LevelFlowTest() override {
-    driver.reset();
-    framework::Framework::Options().resourceMode.reset();
-  }
+  // The game goes before the backend that it talks to.
+  ~LevelFlowTest() override { driver.reset(); }
 
-  Json Ok(const std::string& line) {
-    const auto answer = driver->Run(line);
-    EXPECT_TRUE(answer && (*answer)["ok"].AsBool()) << line << " answered " << (answer ? answer->Dump() : "");
-    return answer ? *answer : Json();
-  }
-  std::string Procedure() { return Ok("state")["procedure"].AsString(); }
-  void Shot(const std::string& name) {
-    const char* folder = std::getenv("GOLDLINK_SHOTS");
-    if (folder && *folder) Ok(fmt::format("shot {0}/{1}.png", folder, name));
-  }
+  /// A new run on the same device.
+  void Start() { FlowTest::Start(backend->Address()); }
+
   data::UserInfos& User() { return data::DataUserInfoManager::Instance().User(); }
   GameManager& Manager() { return GameManager::Instance(); }
   std::vector<int> PropReports(int prop) {
@@ -77,10 +57,7 @@ class LevelFlowTest : public ::testing::Test {
 
   /// The first run, by taps, to the level screen, on a level of the backend's choosing.
   void EnterLevel(int level) {
-    Ok("wait SelectLanguageForm");
-    Ok("tap SelectLanguageForm/MainUI/Languagepoint/us");
-    Ok("tap SelectLanguageForm/MainUI/ok");
-    Ok("wait PrivacyPolicyForm");
+    ChooseLanguage("us");
     backend->EditPlayer([level](backend::Player& player) {
       player.level = level;
       player.guidesDone = {backend::kFirstLevelGuide};
@@ -97,10 +74,8 @@ class LevelFlowTest : public ::testing::Test {
     ASSERT_EQ(Ok("board")["state"].AsString(), "gaming");
   }
 
-  tests::TempDir dataDir;
   tests::TempDir backendDir;
   std::unique_ptr<backend::LocalBackend> backend;
-  std::unique_ptr<driver::Driver> driver;
 };
 
 TEST_F(LevelFlowTest, AReturningPlayerPlaysATimedLevelFromTheHomeScreenAndWinsIt) {

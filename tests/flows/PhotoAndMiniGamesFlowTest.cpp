@@ -12,7 +12,6 @@
 #include "backend/LocalBackend.h"
 #include "core/Json.h"
 #include "data/DataActivityInfoManager.h"
-#include "data/DataUserInfoManager.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "game/GameManager.h"
@@ -48,10 +47,7 @@ class PhotoAndMiniGamesFlowTest : public tests::FlowTest {
   void Home(const std::string& flag = "us") {
     Start(backend->Address());
     if (flag != "again") {
-      Ok("wait SelectLanguageForm");
-      Ok("tap SelectLanguageForm/MainUI/Languagepoint/" + flag);
-      Ok("tap SelectLanguageForm/MainUI/ok");
-      Ok("wait PrivacyPolicyForm");
+      ChooseLanguage(flag);
       Ok("tap PrivacyPolicyForm/content_bg/btn_next");
     }
     Ok("wait MainForm");
@@ -59,7 +55,6 @@ class PhotoAndMiniGamesFlowTest : public tests::FlowTest {
   }
 
   engine::Input& Input() { return engine::Engine::Current().GetInput(); }
-  core::Decimal Gold() { return data::DataUserInfoManager::Instance().User().GoldRewards.num; }
   std::vector<Json> Sent(const char* path) {
     std::vector<Json> params;
     for (const auto& request : backend->Requests(path)) params.push_back(request.Params());

@@ -1,7 +1,5 @@
 // The first level's tutorial from a first start to its reward, and a timed level that runs out, is revived,
 // runs out again and is tried again, all by taps through the driver against the local backend.
-#include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,7 +8,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "app/SingletonManager.h"
 #include "backend/LocalBackend.h"
 #include "core/Json.h"
 #include "core/Log.h"
@@ -23,6 +20,7 @@
 #include "game/guide/GuideConfigInfo.h"
 #include "services/AdMediationComponent.h"
 #include "services/ReportComponent.h"
+#include "tests/flows/support/FlowTest.h"
 #include "tests/support/TempDir.h"
 #include "tools/driver/Driver.h"
 #include "ui/UIExtension.h"
@@ -37,46 +35,16 @@ constexpr const char* kGuideReport = "guide/report_progress";
 /// The tiles that the tutorial lights, in order.
 constexpr int kTutorialTiles[] = {2, 3, 0, 4, 1, 8};
 
-class ResultFlowTest : public ::testing::Test {
+class ResultFlowTest : public tests::FlowTest {
  protected:
   ResultFlowTest() {
     backend = std::make_unique<backend::LocalBackend>(backend::Options{.dataDir = backendDir.Path()});
   }
-  ~ResultFlowTest() override {
-    driver.reset();
-    framework::Framework::Options().resourceMode.reset();
-  }
+  // The game goes before the backend that it talks to.
+  ~ResultFlowTest() override { driver.reset(); }
 
-  void Start() {
-    driver.reset();
-    SingletonManager::Instance().DestroyAll();
-    framework::Framework::Options().resourceMode = framework::ResourceMode::Package;
-    ProgramOptions options;
-    options.dataDir = dataDir.Path();
-    options.size = {1080, 1920};
-    options.backendUrl = backend->Address();
-    driver = std::make_unique<driver::Driver>(std::move(options), 7);
-  }
+  void Start() { FlowTest::Start(backend->Address()); }
 
-  Json Ok(const std::string& line) {
-    const auto answer = driver->Run(line);
-    EXPECT_TRUE(answer && (*answer)["ok"].AsBool()) << line << " answered " << (answer ? answer->Dump() : "");
-    return answer ? *answer : Json();
-  }
-  std::vector<std::string> Forms() {
-    std::vector<std::string> forms;
-    const Json state = Ok("state");
-    for (const Json& form : state["forms"].Items()) forms.push_back(form.AsString());
-    return forms;
-  }
-  bool IsOpen(const std::string& form) {
-    const std::vector<std::string> open = Forms();
-    return std::find(open.begin(), open.end(), form) != open.end();
-  }
-  void Shot(const std::string& name) {
-    const char* folder = std::getenv("GOLDLINK_SHOTS");
-    if (folder && *folder) Ok(fmt::format("shot {0}/{1}.png", folder, name));
-  }
   std::size_t Reports() {
     return backend->Requests("feature/report").size() + services::ReportComponent::QueuedCount();
   }
@@ -88,10 +56,7 @@ class ResultFlowTest : public ::testing::Test {
   /// A first start in the language of the flag, through the consent, to the tutorial's first step.
   void FirstStart(const std::string& flag) {
     Start();
-    Ok("wait SelectLanguageForm");
-    Ok("tap SelectLanguageForm/MainUI/Languagepoint/" + flag);
-    Ok("tap SelectLanguageForm/MainUI/ok");
-    Ok("wait PrivacyPolicyForm");
+    ChooseLanguage(flag);
     Ok("back");
     Ok("wait GuideForm 40");
     // Nothing of the start makes the ad object yet, and its units load a second after it is made.
@@ -133,12 +98,9 @@ class ResultFlowTest : public ::testing::Test {
     Ok("step 0.5");
     EXPECT_FALSE(IsOpen("BigRewardForm"));
   }
-  core::Decimal Gold() { return data::DataUserInfoManager::Instance().User().GoldRewards.num; }
 
-  tests::TempDir dataDir;
   tests::TempDir backendDir;
   std::unique_ptr<backend::LocalBackend> backend;
-  std::unique_ptr<driver::Driver> driver;
 };
 
 class TutorialFlowTest : public ResultFlowTest, public ::testing::WithParamInterface<const char*> {

@@ -2,12 +2,11 @@
 // one's main road and its refusal, the wheel landing under its pointer on the prize credited for every slot,
 // and gold credited exactly once also when a form closes before its prize is shown.
 #include <cmath>
-#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <tuple>
-#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -22,17 +21,14 @@
 #include "activities/wheel/TurntableItem.h"
 #include "app/Program.h"
 #include "app/RestartSystem.h"
-#include "app/SingletonManager.h"
 #include "app/UGF.h"
 #include "app/events/CoinFlyAfterEventArgs.h"
 #include "app/events/GlobalNotifyGoldUpdateEventArgs.h"
 #include "app/utility/TimerUtility.h"
 #include "backend/LocalBackend.h"
 #include "core/Format.h"
-#include "core/Json.h"
 #include "core/Log.h"
 #include "data/DataActivityInfoManager.h"
-#include "data/DataUserInfoManager.h"
 #include "engine/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -52,34 +48,26 @@
 namespace activities {
 namespace {
 
-using core::Json;
-
 constexpr const char* kGo = "TurntableForm/info/otherUI/img_point";
 constexpr const char* kHome = "TurntableForm/info/Top/home";
 constexpr const char* kWheelReward = "wheel/report_wheel_reward";
 constexpr const char* kReceive = "BigRewardForm/info/btn_receive_ads";
 
-class RewardActivitiesFlowTest : public ::testing::TestWithParam<std::string> {
+class RewardActivitiesFlowTest : public tests::FlowTest, public ::testing::WithParamInterface<std::string> {
  protected:
   RewardActivitiesFlowTest() {
     backend =
         std::make_unique<backend::LocalBackend>(backend::Options{.dataDir = backendDir.Path(), .seed = 5});
     backend->PresetNewPlayers([](backend::Player& player) { player.guidesDone = {101, 201}; });
   }
-  ~RewardActivitiesFlowTest() override {
-    driver.reset();
-    framework::Framework::Options().resourceMode.reset();
-    framework::Framework::Options().deviceLanguage.reset();
-  }
+  // The game goes before the backend that it talks to.
+  ~RewardActivitiesFlowTest() override { driver.reset(); }
 
   /// A first run in the language of the flag, then a second start, which reads its texts in that language
   /// from the first, up to the main procedure.
   void Start(const std::string& flag) {
     Launch();
-    Ok("wait SelectLanguageForm");
-    Ok("tap SelectLanguageForm/MainUI/Languagepoint/" + flag);
-    Ok("tap SelectLanguageForm/MainUI/ok");
-    Ok("wait PrivacyPolicyForm");
+    ChooseLanguage(flag);
     Ok("back");
     ReachMain();
     Launch();
@@ -87,34 +75,19 @@ class RewardActivitiesFlowTest : public ::testing::TestWithParam<std::string> {
     Ok("ad reward");
   }
   void Launch() {
-    driver.reset();
-    app::SingletonManager::Instance().DestroyAll();
-    framework::Framework::Options().resourceMode = framework::ResourceMode::Package;
-    framework::Framework::Options().deviceLanguage =
-        GetParam() == "br" ? framework::Language::PortugueseBrazil : framework::Language::English;
-    app::ProgramOptions options;
-    options.dataDir = dataDir.Path();
-    options.size = {1080, 1920};
-    options.backendUrl = backend->Address();
-    driver = std::make_unique<driver::Driver>(std::move(options), 7);
+    FlowTest::Start(backend->Address(),
+                    {.deviceLanguage = GetParam() == "br" ? framework::Language::PortugueseBrazil
+                                                          : framework::Language::English});
   }
   void ReachMain() {
-    for (int i = 0; i < 80 && Ok("state")["procedure"].AsString() != "ProcedureMain"; ++i) Ok("step 0.25");
-    ASSERT_EQ(Ok("state")["procedure"].AsString(), "ProcedureMain");
+    for (int i = 0; i < 80 && Procedure() != "ProcedureMain"; ++i) Ok("step 0.25");
+    ASSERT_EQ(Procedure(), "ProcedureMain");
     Ok("step 2");
   }
 
-  Json Ok(const std::string& line) {
-    const auto answer = driver->Run(line);
-    EXPECT_TRUE(answer && (*answer)["ok"].AsBool()) << line << " answered " << (answer ? answer->Dump() : "");
-    return answer ? *answer : Json();
-  }
-  void Shot(const std::string& name) {
-    const char* folder = std::getenv("GOLDLINK_SHOTS");
-    if (folder && *folder) Ok(fmt::format("shot {0}/{1}_{2}.png", folder, name, GetParam()));
-  }
-  std::string Texts() { return Ok("texts").Dump(); }
-  core::Decimal ClientGold() { return data::DataUserInfoManager::Instance().User().GoldRewards.num; }
+  void Shot(const std::string& name) { FlowTest::Shot(name + "_" + GetParam()); }
+  /// The gold that the game shows, beside the gold that the backend holds.
+  static core::Decimal ClientGold() { return Gold(); }
   core::Decimal BackendGold() { return backend->GetPlayer().gold; }
   framework::UIComponent& UI() { return framework::Framework::Get<framework::UIComponent>(); }
   TurntableForm* Wheel() {
@@ -160,10 +133,8 @@ class RewardActivitiesFlowTest : public ::testing::TestWithParam<std::string> {
     return -1;
   }
 
-  tests::TempDir dataDir;
   tests::TempDir backendDir;
   std::unique_ptr<backend::LocalBackend> backend;
-  std::unique_ptr<driver::Driver> driver;
 };
 
 TEST_P(RewardActivitiesFlowTest, TheWheelLandsOnThePrizeItCreditsForEverySlotAndRefusesWhenSpinsRunOut) {
@@ -579,6 +550,54 @@ TEST_P(RewardActivitiesFlowTest, LandedCoinsForTheBalloonOrTheBigRewardBringTheG
   Ok("step 0.1");
   ASSERT_EQ(goldSenders.size(), 1u);
   EXPECT_TRUE(goldSenders[0] == form);
+}
+
+// The answer to a claim is lost after the backend paid it: the pipeline sends the claim again, the backend
+// knows it by its nonce and answers it alike, and the gold is credited once on both sides.
+TEST_P(RewardActivitiesFlowTest, AClaimWhoseAnswerIsLostIsSentAgainAndPaidOnceOnBothSides) {
+  Start(GetParam());
+  Ok("wait MainForm");
+  struct Claim {
+    std::string path;
+    std::function<void()> make;
+    std::function<int(const backend::Player&)> paid;
+  };
+  const Claim claims[] = {
+      {"balloon/get_balloons_rewards",
+       [this] {
+         ASSERT_NE(WaitForBalloon(), nullptr);
+         Ok("step 14");  // down from above the top edge
+         const std::string tap = tests::TapOnButton(Ok("buttons"), "Balloon/art");
+         ASSERT_FALSE(tap.empty());
+         Ok(tap);
+       },
+       [](const backend::Player& player) { return player.today.balloons; }},
+      {"game/roulette_report",
+       [this] {
+         backend->EditPlayer([](backend::Player& player) { player.today.wins = 2; });
+         BigRewardManager::Instance().BigPackInfoRequest({});
+         Ok("step 1");
+         Ok("tap MainForm/varReward");
+         Ok("wait BigRewardForm");
+         Ok("step 0.5");
+         Ok(std::string("tap ") + kReceive);
+       },
+       [](const backend::Player& player) { return player.today.bigRewards; }},
+  };
+  for (const Claim& claim : claims) {
+    const int paidBefore = claim.paid(backend->GetPlayer());
+    const std::size_t sentBefore = backend->Requests(claim.path).size();
+    const core::Decimal before = ClientGold();
+    backend->LoseReply(claim.path, 1);
+    claim.make();
+    Ok("step 8");
+    EXPECT_EQ(backend->Requests(claim.path).size(), sentBefore + 2)
+        << claim.path << ": the claim and its resend";
+    EXPECT_EQ(claim.paid(backend->GetPlayer()), paidBefore + 1) << claim.path;
+    EXPECT_GT(ClientGold(), before) << claim.path;
+    EXPECT_EQ(ClientGold(), BackendGold()) << claim.path;
+  }
+  EXPECT_EQ(ui::UIExtension::GetUIForm(UI(), ui::UIFormId::BigRewardForm), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RewardActivitiesFlowTest, ::testing::Values("us", "br"));

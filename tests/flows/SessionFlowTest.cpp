@@ -12,7 +12,6 @@
 
 #include "activities/balloon/BalloonManager.h"
 #include "backend/LocalBackend.h"
-#include "core/Json.h"
 #include "data/DataActivityInfoManager.h"
 #include "data/DataUserInfoManager.h"
 #include "game/GameManager.h"
@@ -21,8 +20,6 @@
 
 namespace app {
 namespace {
-
-using core::Json;
 
 constexpr int kHint = 1002;
 constexpr int kShuffle = 1003;
@@ -60,19 +57,11 @@ class SessionFlowTest : public tests::FlowTest {
   }
   ~SessionFlowTest() override { driver.reset(); }
 
-  bool IsOpen(const std::string& form) {
-    const Json state = Ok("state");
-    for (const Json& open : state["forms"].Items()) {
-      if (open.AsString() == form) return true;
-    }
-    return false;
-  }
   /// Steps until the form has closed; answers whether it did.
   bool WaitClosed(const std::string& form, int quarters = 60) {
     for (int i = 0; i < quarters && IsOpen(form); ++i) Ok("step 0.25");
     return !IsOpen(form);
   }
-  core::Decimal Gold() { return data::DataUserInfoManager::Instance().User().GoldRewards.num; }
 
   Holdings Client() {
     const data::UserInfos& user = data::DataUserInfoManager::Instance().User();
@@ -122,10 +111,7 @@ class SessionFlowTest : public tests::FlowTest {
 
 TEST_F(SessionFlowTest, ASittingThroughEveryActivityLeavesTheSameHoldingsOnClientBackendAndANewStart) {
   Start(backend->Address());
-  Ok("wait SelectLanguageForm");
-  Ok("tap SelectLanguageForm/MainUI/Languagepoint/us");
-  Ok("tap SelectLanguageForm/MainUI/ok");
-  Ok("wait PrivacyPolicyForm");
+  ChooseLanguage("us");
   Ok("tap PrivacyPolicyForm/content_bg/btn_next");
   Ok("wait MainForm");
   Ok("ad reward");

@@ -4,10 +4,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "app/Program.h"
@@ -16,6 +14,7 @@
 #include "app/events/NotifyRefreshAcrossDays.h"
 #include "backend/LocalBackend.h"
 #include "backend/Player.h"
+#include "core/Culture.h"
 #include "core/File.h"
 #include "core/Json.h"
 #include "core/Log.h"
@@ -37,6 +36,14 @@
 namespace app {
 namespace {
 
+/// The numbers' culture for one test, English again after it.
+struct InCulture {
+  explicit InCulture(const core::Culture& culture) { core::Culture::SetCurrent(culture); }
+  ~InCulture() { core::Culture::SetCurrent(core::Culture::English()); }
+  InCulture(const InCulture&) = delete;
+  InCulture& operator=(const InCulture&) = delete;
+};
+
 using core::Json;
 using ::testing::HasSubstr;
 
@@ -44,7 +51,7 @@ constexpr const char* kLogin = "login/device_login";
 constexpr const char* kLevelInfo = "login/user_level_info";
 constexpr const char* kRetryButton = "Launcher/Framework/WebRequestComponent/retry/btn_refresh";
 
-class StartupFlowTest : public ::testing::Test {
+class StartupFlowTest : public tests::FlowTest {
  protected:
   StartupFlowTest() {
     core::Log::SetListener([this](core::LogLevel level, std::string_view line) {
@@ -57,9 +64,9 @@ class StartupFlowTest : public ::testing::Test {
     });
     backend = std::make_unique<backend::LocalBackend>(backend::Options{.dataDir = backendDir.Path()});
   }
+  // The game goes before the backend that it talks to, and before the listener to its log.
   ~StartupFlowTest() override {
     driver.reset();
-    framework::Framework::Options().resourceMode.reset();
     core::Log::SetListener({});
   }
 
@@ -68,26 +75,9 @@ class StartupFlowTest : public ::testing::Test {
     driver.reset();
     logged.clear();
     all.clear();
-    framework::Framework::Options().resourceMode = framework::ResourceMode::Package;
-    ProgramOptions options;
-    options.dataDir = dataDir.Path();
-    options.size = {1080, 1920};
-    options.backendUrl = backend->Address();
-    driver = std::make_unique<driver::Driver>(std::move(options), 7);
+    FlowTest::Start(backend->Address());
   }
 
-  Json Ok(const std::string& line) {
-    const auto answer = driver->Run(line);
-    EXPECT_TRUE(answer && (*answer)["ok"].AsBool()) << line << " answered " << (answer ? answer->Dump() : "");
-    return answer ? *answer : Json();
-  }
-  std::string Procedure() { return Ok("state")["procedure"].AsString(); }
-  std::vector<std::string> Forms() {
-    std::vector<std::string> forms;
-    const Json state = Ok("state");
-    for (const Json& form : state["forms"].Items()) forms.push_back(form.AsString());
-    return forms;
-  }
   /// Steps until the procedure is current, for at most `seconds` of game time.
   bool ReachProcedure(const std::string& name, double seconds = 20) {
     for (double waited = 0; waited < seconds; waited += 0.25) {
@@ -96,10 +86,6 @@ class StartupFlowTest : public ::testing::Test {
     }
     return Procedure() == name;
   }
-  void Shot(const std::string& name) {
-    const char* folder = std::getenv("GOLDLINK_SHOTS");
-    if (folder && *folder) Ok(fmt::format("shot {0}/{1}.png", folder, name));
-  }
   Json Settings() {
     return Json::Parse(core::ReadFile(std::filesystem::path(dataDir.Path()) / "settings.json"));
   }
@@ -107,8 +93,6 @@ class StartupFlowTest : public ::testing::Test {
     auto* requests = framework::Framework::Find<framework::WebRequestComponent>();
     return requests && requests->RetryForm().IsShown();
   }
-  /// Every visible text, as the driver lists them.
-  std::string Texts() { return Ok("texts").Dump(); }
   bool Logged(const std::string& part, bool anyLevel = false) {
     for (const std::string& line : anyLevel ? all : logged) {
       if (line.find(part) != std::string::npos) return true;
@@ -137,12 +121,10 @@ class StartupFlowTest : public ::testing::Test {
                               R"({"Setting.Language":"English","PrivacyPolicy0":true})");
   }
 
-  tests::TempDir dataDir;
   tests::TempDir backendDir;
   std::vector<std::string> logged;  ///< Warnings and errors.
   std::vector<std::string> all;
   std::unique_ptr<backend::LocalBackend> backend;
-  std::unique_ptr<driver::Driver> driver;
 };
 
 TEST_F(StartupFlowTest, TheFirstRunChoosesTheLanguageLogsInOpensTheChannelAndAsksForConsentOnce) {
@@ -308,6 +290,8 @@ TEST_F(StartupFlowTest, TheMainProcedureCreditsAGoldPushAndRollsTheDayOverOnce) 
       });
   data::DataUserInfoManager::Instance().User().SetInviteWithdrawAmount({10001, core::Decimal("2.00"), 1});
 
+  // The amounts are read alike in a culture that writes decimals with a comma.
+  const InCulture brazilian(core::Culture::Brazilian());
   backend->Push(1, Json::Object({{"award_amount", 250}}));
   backend->Push(2, Json::Object({{"award_amount", 999}}));
   backend->Push(1, Json::Object({{"award_amount", "250"}}));  // not a number: not acted on

@@ -1,7 +1,6 @@
 // The Task and Invite tabs as the player meets them against the local backend: stars that fly into a chest
 // and a chest that credits what the backend then grants, a refused collection that lets the player leave,
 // the day change, and an invitation code that a friend binds while the tab is open.
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -9,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "activities/invite/InviteBindForm.h"
@@ -18,7 +16,6 @@
 #include "activities/tasks/TaskForm.h"
 #include "activities/tasks/TaskManager.h"
 #include "app/Constant.h"
-#include "app/SingletonManager.h"
 #include "app/UGF.h"
 #include "app/events/NotifyUpdateTaskUserInfoEventArgs.h"
 #include "backend/LocalBackend.h"
@@ -64,19 +61,9 @@ class TasksFlowTest : public tests::FlowTest {
 
   void Start() { FlowTest::Start(backend->Address()); }
 
-  bool IsOpen(const std::string& form) {
-    const Json state = Ok("state");
-    for (const Json& open : state["forms"].Items()) {
-      if (open.AsString() == form) return true;
-    }
-    return false;
-  }
   void FirstRunHome(const std::string& flag) {
     Start();
-    Ok("wait SelectLanguageForm");
-    Ok("tap SelectLanguageForm/MainUI/Languagepoint/" + flag);
-    Ok("tap SelectLanguageForm/MainUI/ok");
-    Ok("wait PrivacyPolicyForm");
+    ChooseLanguage(flag);
     Ok("tap PrivacyPolicyForm/content_bg/btn_next");
     Ok("wait MainForm");
     Ok("step 1");
@@ -92,7 +79,6 @@ class TasksFlowTest : public tests::FlowTest {
   activities::TaskForm* Tasks() {
     return dynamic_cast<activities::TaskForm*>(ui::UIExtension::GetUIForm(UGF::UI(), ui::UIFormId::TaskForm));
   }
-  core::Decimal Gold() { return data::DataUserInfoManager::Instance().User().GoldRewards.num; }
 
   tests::TempDir backendDir;
   /// The backend's time stands still unless a test moves it.

@@ -2,21 +2,16 @@
 // exact order each method sends, the choice that a configuration or an offer arriving meanwhile leaves
 // alone, one order at a time, replies that can't be read, the invitation balance, and the lucky offer from
 // its push to its order. Nothing of an account or of the KYC data reaches the log.
-#include <chrono>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
-#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "app/SingletonManager.h"
 #include "app/UGF.h"
 #include "app/events/NotifyLuckWithdrawFormStateEventArgs.h"
 #include "backend/LocalBackend.h"
@@ -31,6 +26,7 @@
 #include "framework/event/EventComponent.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "services/AdMediationComponent.h"
+#include "tests/flows/support/FlowTest.h"
 #include "tests/support/TempDir.h"
 #include "tools/driver/Driver.h"
 
@@ -55,7 +51,7 @@ struct AccountEntry {
   std::string cpf;
 };
 
-class WithdrawServiceTest : public ::testing::Test {
+class WithdrawServiceTest : public tests::FlowTest {
  protected:
   WithdrawServiceTest() {
     core::Log::SetListener([this](core::LogLevel, std::string_view line) {
@@ -72,51 +68,27 @@ class WithdrawServiceTest : public ::testing::Test {
       player.inviteBalance = core::Decimal(20);
     });
   }
+  // The game goes before the backend that it talks to, and before the listener to its log.
   ~WithdrawServiceTest() override {
     driver.reset();
     core::Log::SetListener({});
-    framework::Framework::Options().resourceMode.reset();
   }
 
   /// The first run up to the home screen, whose start-up has loaded the gold's configuration.
   void SetUp() override {
-    app::SingletonManager::Instance().DestroyAll();
-    framework::Framework::Options().resourceMode = framework::ResourceMode::Package;
-    app::ProgramOptions options;
-    options.dataDir = dataDir.Path();
-    options.size = {1080, 1920};
-    options.backendUrl = backend->Address();
-    driver = std::make_unique<driver::Driver>(std::move(options), 7);
-    Ok("wait SelectLanguageForm");
-    Ok("tap SelectLanguageForm/MainUI/Languagepoint/us");
-    Ok("tap SelectLanguageForm/MainUI/ok");
-    Ok("wait PrivacyPolicyForm");
+    Start(backend->Address());
+    ChooseLanguage("us");
     Ok("tap PrivacyPolicyForm/content_bg/btn_next");
     Ok("wait MainForm");
     Ok("step 1");
     ASSERT_TRUE(Manager().Model().WithdrawInfoData);
   }
 
-  Json Ok(const std::string& line) {
-    const auto answer = driver->Run(line);
-    EXPECT_TRUE(answer && (*answer)["ok"].AsBool()) << line << " answered " << (answer ? answer->Dump() : "");
-    return answer ? *answer : Json();
-  }
-  std::string Texts() { return Ok("texts").Dump(); }
-  /// Steps a frame at a time until `arrived`. A push comes on the socket's own thread, so no number of
-  /// frames is sure to bring it; the limit is one of real time, for a push that never comes.
-  void StepUntil(const std::function<bool()>& arrived, std::string_view what) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!arrived() && std::chrono::steady_clock::now() < limit) {
-      Ok("step 0.02");
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(arrived()) << what;
-  }
   /// The offer's push, and the check that it starts.
   void OfferAndAwait() {
     backend->OfferLuckyWithdraw();
-    StepUntil([] { return LuckyWithdrawController::Instance().IsTrigger(); }, "the offer");
+    ASSERT_TRUE(tests::StepUntil(*driver, [] { return LuckyWithdrawController::Instance().IsTrigger(); }))
+        << "the offer";
   }
   std::string Log() {
     const std::scoped_lock lock(logMutex);
@@ -165,12 +137,10 @@ class WithdrawServiceTest : public ::testing::Test {
 
   std::mutex logMutex;
   std::string log;
-  tests::TempDir dataDir;
   tests::TempDir backendDir;
   /// Stands still, so that the offer's time left is what the test set, however long its push takes.
   core::SteppedClock backendClock;
   std::unique_ptr<backend::LocalBackend> backend;
-  std::unique_ptr<driver::Driver> driver;
 };
 
 const std::vector<std::string> kKyc = {"Ana Souza", "11987654321", "ana@example.com"};
@@ -234,8 +204,9 @@ TEST_F(WithdrawServiceTest, TheOrderKeepsThePlayersChoiceWhenAConfigurationOrAnO
   // A gold push while the account form is open: the screen asks again and selects its first method anew.
   const core::Decimal gold = User().GoldRewards.num;
   backend->GrantGold(500);
-  ASSERT_NO_FATAL_FAILURE(
-      StepUntil([gold] { return User().GoldRewards.num == gold + core::Decimal(500); }, "the gold push"));
+  ASSERT_TRUE(tests::StepUntil(*driver, [gold] {
+    return User().GoldRewards.num == gold + core::Decimal(500);
+  })) << "the gold push";
   std::optional<bool> loaded;
   Manager().RequestWithdrawData([&loaded](bool ok) { loaded = ok; });
   for (int i = 0; i < 20 && !loaded; ++i) Ok("step 0.1");

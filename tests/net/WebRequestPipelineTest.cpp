@@ -54,7 +54,7 @@ class TestContext final : public RequestContext {
 
   std::string BaseUrl() const override { return baseUrl; }
   std::optional<std::string> Token() const override { return token; }
-  std::string SigningSecret() const override { return "s3cr3t"; }
+  std::string SigningSecret() const override { return secret; }
   std::string AttributionId() const override { return adid; }
   std::int64_t UnixMilliseconds() const override {
     return kStartMilliseconds + std::llround((m_Clock.Seconds() - origin) * 1000);
@@ -72,6 +72,7 @@ class TestContext final : public RequestContext {
 
   std::string baseUrl;
   std::optional<std::string> token;
+  std::string secret = "s3cr3t";
   std::string adid = "gaid-9";
   double origin = 0;  ///< The clock's reading at kStartMilliseconds.
 
@@ -269,14 +270,16 @@ TEST_F(WebRequestPipelineTest, TwoFailuresAndThenAReplyGiveOneSuccessUnderTheFir
   EXPECT_THAT(server.Requests(), SizeIs(1)) << "the retry waits half a second";
   Pump(0.3);
   ASSERT_THAT(server.Requests(), SizeIs(2));
+  context->secret = "n3w";  // the push channel brought a new one
   server.SetReply({.status = 200, .body = R"({"code":61008,"msg":"refused"})"});
   Pump(0.6);
 
   const std::vector<tests::ReceivedRequest> sent = server.Requests();
   ASSERT_THAT(sent, SizeIs(3));
-  EXPECT_NE(core::Json::Parse(sent[0].body)["public"]["nonce"],
-            core::Json::Parse(sent[2].body)["public"]["nonce"])
-      << "each attempt is built and signed anew";
+  const core::Json first = core::Json::Parse(sent[0].body)["public"];
+  const core::Json last = core::Json::Parse(sent[2].body)["public"];
+  EXPECT_EQ(last["nonce"], first["nonce"]) << "a resend keeps the nonce that tells it is the same request";
+  EXPECT_NE(last["sig"], first["sig"]) << "and is signed anew, with the secret in force";
   ASSERT_THAT(heard, SizeIs(1));
   EXPECT_TRUE(heard[0].succeeded) << "a refusal is a reply";
   EXPECT_EQ(heard[0].serialId, 1);

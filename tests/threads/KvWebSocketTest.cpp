@@ -66,8 +66,10 @@ class KvWebSocketTest : public ::testing::Test {
     core::Log::SetListener({});
   }
 
+  // Each reconnect tick abandons a connection still opening, so the interval must outlast a handshake on
+  // a loaded machine under the sanitizers.
   void MakeClient(const std::string& url, std::string caFile = {},
-                  std::chrono::milliseconds reconnectInterval = 60ms) {
+                  std::chrono::milliseconds reconnectInterval = 150ms) {
     KvWebSocket::Options options;
     options.heartbeatInterval = 150ms;
     options.reconnectInterval = reconnectInterval;
@@ -213,7 +215,7 @@ TEST_F(KvWebSocketTest,
        WithTheBackendGoneAfterOpeningEachCycleGivesUpAfterNineAttemptsAndTheHeartbeatStartsAnother) {
   tests::TestWebSocketServer server;
   server.SetResponder(Backend([] { return "s"; }));
-  MakeClient(server.Url(), {}, 150ms);  // time enough for each refused attempt to be told
+  MakeClient(server.Url());  // time enough for each refused attempt to be told
   client->Connect();
   ASSERT_TRUE(WaitFor([&] { return client->IsOpen(); }));
   server.Stop();
@@ -231,7 +233,7 @@ TEST_F(KvWebSocketTest, AFirstConnectionThatNeverOpensEndsAfterOneCycle) {
     tests::TestWebSocketServer gone;  // a port that nobody listens on any more
     port = static_cast<unsigned short>(std::stoi(gone.Url().substr(gone.Url().rfind(':') + 1)));
   }
-  MakeClient("ws://127.0.0.1:" + std::to_string(port) + "/ws", {}, 150ms);
+  MakeClient("ws://127.0.0.1:" + std::to_string(port) + "/ws");
   client->Connect();
   ASSERT_TRUE(WaitFor([&] { return LoggedCount("Reconnect Number reached MaxCount!") == 1; }));
   std::this_thread::sleep_for(1s);  // several cycles' worth: none begins
@@ -303,6 +305,8 @@ TEST_F(KvWebSocketTest, DisconnectForcedEndsEverything) {
   ASSERT_TRUE(WaitFor([&] { return client->IsOpen(); }));
   client->DisconnectForced();
   EXPECT_FALSE(client->IsOpen());
+  // What the client sent before the cut may still be on its way: count from when the server saw it end.
+  ASSERT_TRUE(WaitFor([&] { return server.OpenConnections() == 0; }));
   const std::size_t received = server.Received().size();
   std::this_thread::sleep_for(500ms);  // a few heartbeats' worth
   EXPECT_EQ(server.Received().size(), received);
@@ -312,7 +316,7 @@ TEST_F(KvWebSocketTest, DisconnectForcedEndsEverything) {
 class KvWebSocketTlsTest : public KvWebSocketTest {
  protected:
   std::string WriteAuthority(const tests::TestCertificate& certificate) {
-    const std::string path = folder / "authority.pem";
+    std::string path = folder / "authority.pem";
     std::ofstream(path) << certificate.certificatePem;
     return path;
   }

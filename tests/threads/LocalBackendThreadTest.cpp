@@ -51,6 +51,7 @@ TEST(LocalBackendThreadTest, ServesWhileTheTestSteersAndStopsWithRequestsInFligh
   std::atomic<int> refused = 0;
   std::atomic<int> done = 0;
   std::vector<std::thread> clients;
+  clients.reserve(kClients);
   for (int c = 0; c < kClients; ++c) {
     clients.emplace_back([&] {
       for (int i = 0; i < kEach; ++i) {

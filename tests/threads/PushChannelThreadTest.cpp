@@ -20,11 +20,13 @@ TEST(PushChannelThreadTest, SocketsBeatWhileTheTestPushesCutsAndStops) {
   constexpr int kPlayers = 3;
   constexpr int kBeats = 30;
   std::vector<core::Json> logins;
+  logins.reserve(kPlayers);
   for (int i = 0; i < kPlayers; ++i)
     logins.push_back(tests::LoginOverHttp(server.Port(), "device-" + std::to_string(i)));
 
   std::atomic<int> answered = 0;
   std::vector<std::thread> players;
+  players.reserve(logins.size());
   for (const core::Json& login : logins) {
     players.emplace_back([&server, &answered, login] {
       tests::SocketClient socket(server.Port());

@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
   cli.footer(
       "Commands: step SECONDS | wait FORM [SECONDS] | state | tap TARGET | tap X Y | drag X Y X Y | type "
       "TEXT |\n"
-      "back | texts | buttons | ad reward|close|fail|none|player | shot FILE. A TARGET is a form's class "
+      "back | texts | buttons | board | solve [PAIRS] | ad reward|close|fail|none|player | shot FILE.\n"
+      "A TARGET is a form's class "
       "name, or an object at the root of the\n"
       "scene, then a child path or an id: KitDemo/play. Points are layout units from the top left.\n"
       "It exits with 1 when a command failed.");

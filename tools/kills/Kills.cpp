@@ -53,7 +53,7 @@ constexpr std::string_view kUnreadable = ".unreadable";
 /// The text of a store's file, which must be one JSON object; empty when there is no file yet.
 std::optional<core::Json> ReadStore(const fs::path& path, std::vector<std::string>& problems) {
   if (!fs::exists(path)) return std::nullopt;
-  const auto read = core::Json::TryParse(core::ReadFile(path.string()));
+  auto read = core::Json::TryParse(core::ReadFile(path.string()));
   if (!read || !read->IsObject()) {
     problems.push_back(path.filename().string() + " is not one JSON object");
     return std::nullopt;

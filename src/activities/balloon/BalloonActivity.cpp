@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <any>
-#include <exception>
 #include <optional>
 #include <vector>
 
@@ -12,7 +11,6 @@
 #include "app/events/CoinFlyAfterEventArgs.h"
 #include "core/Format.h"
 #include "core/Log.h"
-#include "core/Record.h"
 #include "data/DataActivityInfoManager.h"
 #include "data/DataUserInfoManager.h"
 #include "engine/scene/SceneObject.h"
@@ -24,6 +22,7 @@
 #include "framework/event/EventComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "net/InternalWebRequestEvents.h"
+#include "net/ReadReply.h"
 #include "net/ReplyListeners.h"
 #include "net/WebRequestExtension.h"
 #include "net/WebResponse.h"
@@ -125,12 +124,7 @@ void BalloonActivity::OnTap() {
 
 void BalloonActivity::OnSuccess(const net::InternalWebRequestSuccessEventArgs& event) {
   if (event.UserData != this) return;
-  std::optional<BalloonResultData> reply;
-  try {
-    reply = core::FromJsonText<BalloonResultData>(event.GetWebResponseBytes());
-  } catch (const std::exception& error) {
-    core::Log::Error("{0} sent an unreadable reply: {1}", kPath, error.what());
-  }
+  const auto reply = net::ReadReply<BalloonResultData>(kPath, event.GetWebResponseBytes());
   balloonResultData = reply;
   if (!reply || reply->code != 0 || !reply->data) {
     BalloonManager::Instance().UnSpawn();

@@ -10,7 +10,6 @@
 #include "data/DataActivityInfoManager.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "engine/tween/Tweening.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/Framework.h"
@@ -21,11 +20,6 @@
 #include "ui/UIExtension.h"
 
 namespace activities {
-namespace {
-
-constexpr float kPopStartScale = 0.7f;
-
-}  // namespace
 
 float BigRewardForm::SmoothStep(float t) {
   const float u = std::clamp(t, 0.0f, 1.0f);
@@ -68,8 +62,7 @@ void BigRewardForm::OnInit(const framework::UserData& userData) {
 void BigRewardForm::OnOpen(const framework::UserData& userData) {
   UGuiForm::OnOpen(userData);
   text_btn_name->SetText(Localize("Turntable.Receive"));
-  const bool english = framework::Framework::Get<framework::LocalizationComponent>().GetLanguage() ==
-                       framework::Language::English;
+  const bool english = IsEnglish();
   title_us->SetActive(english);
   title_br->SetActive(!english);
   isPlayAds = false;
@@ -89,13 +82,7 @@ void BigRewardForm::OnOpen(const framework::UserData& userData) {
       m_Animation->SetAnimation(0, "animation", true);
     }));
   }
-  engine::KillTweensOf(*m_Panel, /*complete=*/true);
-  m_Panel->GetTransform().SetLocalScale(kPopStartScale);
-  engine::ScaleTo(*m_Panel, 1, kPopSeconds).SetEase(engine::Ease::OutBack).SetRealTime();
-}
-
-void BigRewardForm::OnClose(bool isShutdown, const framework::UserData& userData) {
-  UGuiForm::OnClose(isShutdown, userData);
+  PopIn(*m_Panel);
 }
 
 void BigRewardForm::SetupSweep() {

@@ -28,7 +28,6 @@ class BigRewardForm final : public ui::UGuiForm {
   static constexpr float kSweepSpeed = 0.7f;
   static constexpr float kTurnInset = 30;
   static constexpr int kCellSound = 3;
-  static constexpr float kPopSeconds = 0.3f;
 
   /// s = 3u² − 2u³ with u clamped to [0, 1].
   static float SmoothStep(float t);
@@ -49,7 +48,6 @@ class BigRewardForm final : public ui::UGuiForm {
  protected:
   void OnInit(const framework::UserData& userData) override;
   void OnOpen(const framework::UserData& userData) override;
-  void OnClose(bool isShutdown, const framework::UserData& userData) override;
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
  private:

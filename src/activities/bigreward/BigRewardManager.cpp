@@ -1,7 +1,6 @@
 #include "activities/bigreward/BigRewardManager.h"
 
 #include <any>
-#include <exception>
 #include <utility>
 #include <vector>
 
@@ -12,7 +11,6 @@
 #include "app/events/NotifyUpdateUserInfoEventArgs.h"
 #include "app/utility/Tools.h"
 #include "core/Log.h"
-#include "core/Record.h"
 #include "data/DataActivityInfoManager.h"
 #include "data/DataUserInfoManager.h"
 #include "framework/Framework.h"
@@ -22,6 +20,7 @@
 #include "game/GameForm.h"
 #include "game/GameManager.h"
 #include "net/InternalWebRequestEvents.h"
+#include "net/ReadReply.h"
 #include "net/ReplyListeners.h"
 #include "net/WebRequestExtension.h"
 #include "net/WebResponse.h"
@@ -118,18 +117,13 @@ void BigRewardManager::OnFailure(const net::InternalWebRequestFailureEventArgs& 
 }
 
 void BigRewardManager::RefershBigPackInfoSuccess(const std::string& text) {
-  BigPackInfoResultData reply;
-  try {
-    reply = core::FromJsonText<BigPackInfoResultData>(text);
-  } catch (const std::exception& error) {
-    core::Log::Error("{0} sent an unreadable reply: {1}", kInfoPath, error.what());
+  const auto reply = net::ReadReply<BigPackInfoResultData>(kInfoPath, text);
+  if (!reply) return;
+  if (reply->code != 0 || !reply->data) {
+    app::Tools::ShowTipsPopupForm(reply->msg);
     return;
   }
-  if (reply.code != 0 || !reply.data) {
-    app::Tools::ShowTipsPopupForm(reply.msg);
-    return;
-  }
-  const BigPackInfoData& figures = *reply.data;
+  const BigPackInfoData& figures = *reply->data;
   data::LevelBigPackInfo& info = Info();
   info.SetLevelBigPackConfig(figures.lottery_basic_reward, figures.game_grate_package);
   info.UpdateClearedLevelCount(figures.game_victory_today, figures.lottery_remaining);
@@ -141,12 +135,7 @@ void BigRewardManager::RefershBigPackInfoSuccess(const std::string& text) {
 }
 
 void BigRewardManager::OnRewardReply(const std::string& text) {
-  std::optional<BigPackRewardResultData> reply;
-  try {
-    reply = core::FromJsonText<BigPackRewardResultData>(text);
-  } catch (const std::exception& error) {
-    core::Log::Error("{0} sent an unreadable reply: {1}", kRewardPath, error.what());
-  }
+  const auto reply = net::ReadReply<BigPackRewardResultData>(kRewardPath, text);
   auto* form = m_CurBigPackFormId ? dynamic_cast<BigRewardForm*>(UI().GetForm(*m_CurBigPackFormId)) : nullptr;
   if (reply && reply->code == 0 && reply->data) {
     m_CurrentRewardResultData = *reply->data;

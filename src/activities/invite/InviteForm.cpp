@@ -35,9 +35,8 @@ core::Decimal PlayerAmount() {
 // <InviteForm fields="varText_invite_now varHeart_red varHeart_Num varShareTxt varHelpBtn varUser_invitCode
 //   varBtn_inviteNow varText_copy_user_invite_code varBtn_copy varTitle_us varTitle_br varHeart_Btn">
 void InviteForm::InitUIProperties() {
-  const auto object = [this](std::size_t index) { return GetFieldsProperties().at(index).Targets.at(0); };
   varText_invite_now = &GetField<engine::Text>(0);
-  varHeart_red = object(1);
+  varHeart_red = &GetFieldObject(1);
   varHeart_Num = &GetField<engine::Text>(2);
   varShareTxt = &GetField<engine::Text>(3);
   varHelpBtn = &GetField<engine::Button>(4);
@@ -45,8 +44,8 @@ void InviteForm::InitUIProperties() {
   varBtn_inviteNow = &GetField<engine::Button>(6);
   varText_copy_user_invite_code = &GetField<engine::Text>(7);
   varBtn_copy = &GetField<engine::Button>(8);
-  varTitle_us = object(9);
-  varTitle_br = object(10);
+  varTitle_us = &GetFieldObject(9);
+  varTitle_br = &GetFieldObject(10);
   varHeart_Btn = &GetField<engine::Button>(11);
 }
 

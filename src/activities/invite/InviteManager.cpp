@@ -1,19 +1,19 @@
 #include "activities/invite/InviteManager.h"
 
-#include <exception>
 #include <string>
 #include <utility>
 
 #include "app/events/NotifyUpdateTaskUserInfoEventArgs.h"
 #include "app/utility/OneRequest.h"
 #include "app/utility/Tools.h"
+#include "core/Json.h"
 #include "core/Log.h"
-#include "core/Record.h"
 #include "data/DataUserInfoManager.h"
 #include "framework/Framework.h"
 #include "framework/event/EventComponent.h"
 #include "framework/localization/LocalizationComponent.h"
 #include "framework/ui/UIComponent.h"
+#include "net/ReadReply.h"
 #include "net/WebResponse.h"
 #include "services/AndroidBridgeComponent.h"
 #include "ui/UIExtension.h"
@@ -29,19 +29,14 @@ framework::UIComponent& Forms() {
   return framework::Framework::Get<framework::UIComponent>();
 }
 
-/// The reply when it reads; none, with a log line, when it does not.
+/// The reply when it came and reads; none, with a log line, when it does not.
 template <class Result>
 std::optional<Result> Read(const char* path, const app::OneRequestResult& result) {
   if (!result.delivered) {
     core::Log::Warning("Web request failure, error message is '{0}'.", result.text);
     return std::nullopt;
   }
-  try {
-    return core::FromJsonText<Result>(result.text);
-  } catch (const std::exception& error) {
-    core::Log::Error("{0} sent an unreadable reply: {1}", path, error.what());
-    return std::nullopt;
-  }
+  return net::ReadReply<Result>(path, result.text);
 }
 
 }  // namespace
@@ -51,22 +46,14 @@ void InviteManager::RequestInviteConfig(std::function<void(bool)> callback) {
   app::SendOneRequest<InviteConfigRequest>(
       m_Request, {std::string(kPath), UserId()},
       [this, callback = std::move(callback)](const app::OneRequestResult& result) {
-        bool accepted = false;
-        if (result.delivered) {
-          try {
-            auto reply = core::FromJsonText<net::WebResponse<core::Json>>(result.text);
-            if (reply.code == 0 && reply.data) {
-              m_InviteModel.UpdateConfig(core::FromJson<InviteConfig>(*reply.data));
-              m_Config = std::move(*reply.data);
-              accepted = true;
-            } else {
-              core::Log::Warning("{0} refused with code {1}: {2}", kPath, reply.code, reply.msg);
-              m_RefusalMessage = reply.msg;
-              app::Tools::ShowTipsPopupForm(reply.msg);
-            }
-          } catch (const std::exception& error) {
-            core::Log::Error("{0} sent an unreadable reply: {1}", kPath, error.what());
-          }
+        auto reply = Read<InviteConfigResultData>(kPath, result);
+        const bool accepted = reply && reply->code == 0 && reply->data;
+        if (accepted) {
+          m_InviteModel.UpdateConfig(std::move(*reply->data));
+        } else if (reply) {
+          core::Log::Warning("{0} refused with code {1}: {2}", kPath, reply->code, reply->msg);
+          m_RefusalMessage = reply->msg;
+          app::Tools::ShowTipsPopupForm(reply->msg);
         }
         if (callback) callback(accepted);
       });

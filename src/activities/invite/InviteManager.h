@@ -10,7 +10,6 @@
 #include "activities/invite/InviteModel.h"
 #include "activities/invite/InviteRecords.h"
 #include "app/SceneSingleton.h"
-#include "core/Json.h"
 #include "engine/task/Lifetime.h"
 #include "framework/UserData.h"
 
@@ -62,8 +61,6 @@ class InviteManager final : public app::SceneSingleton<InviteManager> {
 
   /// The message of the last refusal; empty when none came.
   const std::string& RefusalMessage() const { return m_RefusalMessage; }
-  /// The configuration's data as the last accepted reply had it.
-  const std::optional<core::Json>& Config() const { return m_Config; }
 
   /// The balance's whole hearts when the tab last showed them.
   int heartNum = 0;
@@ -77,7 +74,6 @@ class InviteManager final : public app::SceneSingleton<InviteManager> {
   static void CloseBySerialId(std::optional<int>& serialId);
 
   InviteModel m_InviteModel;
-  std::optional<core::Json> m_Config;
   std::string m_RefusalMessage;
   engine::Lifetime m_Request;
   engine::Lifetime m_UserInfoRequest;

@@ -2,7 +2,6 @@
 
 #include "activities/invite/InviteManager.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/tween/Tweening.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "ui/UIExtension.h"
@@ -24,10 +23,7 @@ void InviteRuleForm::OnOpen(const framework::UserData& userData) {
     InviteManager::Instance().CloseInviteRuleForm();
     if (IsOpen()) Close(true);  // opened by someone else
   });
-  engine::SceneObject& panel = Object().At("panel");
-  engine::KillTweensOf(panel, true);
-  panel.GetTransform().SetLocalScale(0.7f);
-  engine::ScaleTo(panel, 1, kPopSeconds).SetEase(engine::Ease::OutBack);
+  PopIn(Object().At("panel"));
 }
 
 void InviteRuleForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {

@@ -12,9 +12,6 @@ class Text;
 namespace activities {
 
 class InviteRuleForm final : public ui::UGuiForm {
- public:
-  static constexpr float kPopSeconds = 0.3f;
-
  protected:
   void InitUIProperties() override;
   void OnOpen(const framework::UserData& userData) override;

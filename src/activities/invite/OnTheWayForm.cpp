@@ -14,15 +14,14 @@ namespace activities {
 // <OnTheWayForm fields="varBtn_back varText_title varRewards_content varScrollViewRect varRewardItem
 //   varScrollView varRefresh varRefresh_icon">
 void OnTheWayForm::InitUIProperties() {
-  const auto object = [this](std::size_t index) { return GetFieldsProperties().at(index).Targets.at(0); };
   varBtn_back = &GetField<engine::Button>(0);
   varText_title = &GetField<engine::Text>(1);
-  varRewards_content = object(2);
-  varScrollViewRect = object(3);
-  varRewardItem = object(4);
+  varRewards_content = &GetFieldObject(2);
+  varScrollViewRect = &GetFieldObject(3);
+  varRewardItem = &GetFieldObject(4);
   varScrollView = &GetField<engine::ScrollView>(5);
-  varRefresh = object(6);
-  varRefresh_icon = object(7);
+  varRefresh = &GetFieldObject(6);
+  varRefresh_icon = &GetFieldObject(7);
 }
 
 void OnTheWayForm::OnOpen(const framework::UserData& userData) {

@@ -108,8 +108,7 @@ void PhotoColoringForm::OnOpen(const framework::UserData& userData) {
   WhileOpen(varPictureTap->OnClick([this] { ClickColoring(); }));
   WhileOpen(varCloseBtn->OnClick([this] { ClickClose(); }));
 
-  const bool english = framework::Framework::Get<framework::LocalizationComponent>().GetLanguage() ==
-                       framework::Language::English;
+  const bool english = IsEnglish();
   varTitle_us->SetActive(english);
   varTitle_br->SetActive(!english);
 

@@ -52,8 +52,7 @@ void PhotoForm::OnOpen(const framework::UserData& userData) {
   // The arrows sound only when they turn a page, so they play the click themselves.
   WhileOpen(varLeftbtn->OnClick([this] { ClickLeft(); }));
   WhileOpen(varRightbtn->OnClick([this] { ClickRight(); }));
-  const bool english = framework::Framework::Get<framework::LocalizationComponent>().GetLanguage() ==
-                       framework::Language::English;
+  const bool english = IsEnglish();
   varLogo_us->SetActive(english);
   varLogo_br->SetActive(!english);
   Object().Get<engine::Text>("card/lock/note/text").SetText(Localize("Album.Locked"));

@@ -2,7 +2,6 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/tween/Tweening.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -34,9 +33,7 @@ void PhotoRewardForm::OnOpen(const framework::UserData& userData) {
   varTitle_us->SetActive(english);
   varTitle_br->SetActive(!english);
 
-  engine::KillTweensOf(*varPanel, /*complete=*/true);
-  varPanel->GetTransform().SetLocalScale(kPopStartScale);
-  engine::ScaleTo(*varPanel, 1, kPopSeconds).SetEase(engine::Ease::OutBack).SetRealTime();
+  PopIn(*varPanel, kPopSeconds, kPopStartScale);
   // The burst plays each time it is shown.
   varBurst->SetActive(false);
   varBurst->SetActive(true);

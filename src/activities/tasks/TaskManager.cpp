@@ -1,19 +1,18 @@
 #include "activities/tasks/TaskManager.h"
 
 #include <algorithm>
-#include <exception>
 #include <utility>
 
 #include "activities/bigreward/BigRewardRequests.h"
 #include "app/utility/Tools.h"
 #include "core/Json.h"
 #include "core/Log.h"
-#include "core/Record.h"
 #include "data/DataUserInfoManager.h"
 #include "framework/Framework.h"
 #include "framework/event/EventComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "net/InternalWebRequestEvents.h"
+#include "net/ReadReply.h"
 #include "net/ReplyListeners.h"
 #include "net/WebRequestExtension.h"
 #include "net/WebResponse.h"
@@ -68,34 +67,25 @@ void TaskManager::OnReply(const net::InternalWebRequestSuccessEventArgs& event) 
   if (event.SerialId == taskSerialId) {
     OnTaskInfo(event.GetWebResponseBytes());
   } else if (event.SerialId == TaskSuccessRequestId) {
-    bool accepted = false;
-    try {
-      // Only the code of this reply matters.
-      const auto reply = core::FromJsonText<net::WebResponse<core::Json>>(event.GetWebResponseBytes());
-      accepted = reply.code == 0;
-      if (!accepted) core::Log::Warning("{0} refused with code {1}: {2}", kAwardPath, reply.code, reply.msg);
-    } catch (const std::exception& error) {
-      core::Log::Error("{0} sent an unreadable reply: {1}", kAwardPath, error.what());
-    }
+    // Only the code of this reply matters.
+    const auto reply = net::ReadReply<net::WebResponse<core::Json>>(kAwardPath, event.GetWebResponseBytes());
+    const bool accepted = reply && reply->code == 0;
+    if (reply && !accepted)
+      core::Log::Warning("{0} refused with code {1}: {2}", kAwardPath, reply->code, reply->msg);
     if (auto callback = std::exchange(taskSuccessCallback, nullptr)) callback(accepted);
   }
 }
 
 void TaskManager::OnTaskInfo(const std::string& text) {
-  TaskResultData reply;
-  try {
-    reply = core::FromJsonText<TaskResultData>(text);
-    if (reply.code == 0 && !reply.data) throw std::runtime_error("an accepted reply carries no data");
-  } catch (const std::exception& error) {
-    core::Log::Error("{0} sent an unreadable reply: {1}", kInfoPath, error.what());
-    webCallback = nullptr;
-    if (auto failed = std::exchange(webFailed, nullptr)) failed();
-    return;
-  }
-  if (reply.code != 0) {
-    // The previous answer stays in force: a refusal says nothing about the tasks.
-    core::Log::Warning("{0} refused with code {1}: {2}", kInfoPath, reply.code, reply.msg);
-    app::Tools::ShowTipsPopupForm(reply.msg);
+  auto reply = net::ReadReply<TaskResultData>(kInfoPath, text);
+  if (!reply || reply->code != 0 || !reply->data) {
+    if (reply && reply->code != 0) {
+      // The previous answer stays in force: a refusal says nothing about the tasks.
+      core::Log::Warning("{0} refused with code {1}: {2}", kInfoPath, reply->code, reply->msg);
+      app::Tools::ShowTipsPopupForm(reply->msg);
+    } else if (reply) {
+      core::Log::Error("{0} sent an unreadable reply: it has no data", kInfoPath);
+    }
     webCallback = nullptr;
     if (auto failed = std::exchange(webFailed, nullptr)) failed();
     return;

@@ -23,9 +23,7 @@ void TaskRewardPopupForm::OnInit(const framework::UserData& userData) {
 
 void TaskRewardPopupForm::OnOpen(const framework::UserData& userData) {
   UGuiForm::OnOpen(userData);
-  engine::KillTweensOf(*m_Panel, true);
-  m_Panel->GetTransform().SetLocalScale(0.7f);
-  engine::ScaleTo(*m_Panel, 1, kPopSeconds).SetEase(engine::Ease::OutBack);
+  PopIn(*m_Panel);
 
   gift_tips->SetActive(false);
   gift_gold->SetActive(false);

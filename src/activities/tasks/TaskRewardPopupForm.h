@@ -14,7 +14,6 @@ namespace activities {
 class TaskRewardPopupForm final : public ui::UGuiForm {
  public:
   static constexpr float kCloseAfter = 3;
-  static constexpr float kPopSeconds = 0.3f;
   static constexpr float kTwoSpacing = -300;
   static constexpr float kThreeSpacing = -100;
 

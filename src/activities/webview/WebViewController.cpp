@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <any>
-#include <exception>
 #include <string>
 #include <utility>
 
@@ -11,7 +10,6 @@
 #include "app/UGFExtension.h"
 #include "app/events/NotifyRefreshAcrossDays.h"
 #include "core/Log.h"
-#include "core/Record.h"
 #include "data/DataUserInfoManager.h"
 #include "data/SoundExtension.h"
 #include "framework/Framework.h"
@@ -19,6 +17,7 @@
 #include "framework/sound/SoundComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "net/InternalWebRequestEvents.h"
+#include "net/ReadReply.h"
 #include "net/ReplyListeners.h"
 #include "net/WebRequestExtension.h"
 #include "net/WebResponse.h"
@@ -110,40 +109,27 @@ void WebViewController::OnWebRequestSuccess(const net::InternalWebRequestSuccess
 }
 
 void WebViewController::OnConfigReply(const std::string& text) {
-  bool accepted = false;
-  try {
-    auto reply = core::FromJsonText<WebViewConfigResultData>(text);
-    if (reply.code == 0 && reply.data) {
-      m_WebViewConfig = std::move(*reply.data);
-      m_RefusalMessage.clear();
-      accepted = true;
-    } else {
-      m_RefusalMessage = reply.msg;
-      core::Log::Warning("{0} refused with code {1}: {2}", kConfigPath, reply.code, reply.msg);
-    }
-  } catch (const std::exception& error) {
-    core::Log::Error("{0} sent an unreadable reply: {1}", kConfigPath, error.what());
+  auto reply = net::ReadReply<WebViewConfigResultData>(kConfigPath, text);
+  const bool accepted = reply && reply->code == 0 && reply->data;
+  if (accepted) {
+    m_WebViewConfig = std::move(*reply->data);
+    m_RefusalMessage.clear();
+  } else if (reply) {
+    m_RefusalMessage = reply->msg;
+    core::Log::Warning("{0} refused with code {1}: {2}", kConfigPath, reply->code, reply->msg);
   }
-  if (m_WebViewConfigCallback) {
-    const auto callback = std::move(m_WebViewConfigCallback);
-    m_WebViewConfigCallback = nullptr;
-    callback(accepted);
-  }
+  if (auto callback = std::exchange(m_WebViewConfigCallback, nullptr)) callback(accepted);
 }
 
 void WebViewController::OnRewardReply(int serialId, const std::string& text) {
   m_PendingRewardSerialids.erase(serialId);
-  try {
-    auto reply = core::FromJsonText<WebViewRewardResultData>(text);
-    if (reply.code != 0 || !reply.data) return;
-    // An older claim that was accepted after a newer one went out still counts, but cannot raise the count.
-    const int remaining = reply.data->remaining_reward_count;
-    m_RemainingRewardCount =
-        serialId == m_WebViewRewardSerialid ? remaining : std::min(m_RemainingRewardCount, remaining);
-    data::DataUserInfoManager::Instance().User().AddUserRewardInfo(reply.data->reward_gold);
-  } catch (const std::exception& error) {
-    core::Log::Error("{0} sent an unreadable reply: {1}", kRewardPath, error.what());
-  }
+  const auto reply = net::ReadReply<WebViewRewardResultData>(kRewardPath, text);
+  if (!reply || reply->code != 0 || !reply->data) return;
+  // An older claim that was accepted after a newer one went out still counts, but cannot raise the count.
+  const int remaining = reply->data->remaining_reward_count;
+  m_RemainingRewardCount =
+      serialId == m_WebViewRewardSerialid ? remaining : std::min(m_RemainingRewardCount, remaining);
+  data::DataUserInfoManager::Instance().User().AddUserRewardInfo(reply->data->reward_gold);
 }
 
 void WebViewController::OnWebRequestFailure(const net::InternalWebRequestFailureEventArgs& event) {
@@ -151,11 +137,8 @@ void WebViewController::OnWebRequestFailure(const net::InternalWebRequestFailure
   core::Log::Warning("Webview OnWebRequestFailure ne.SerialId : {0}, m_WebViewConfigSerialid : {1}",
                      event.SerialId, m_WebViewConfigSerialid);
   m_PendingRewardSerialids.erase(event.SerialId);
-  if (event.SerialId == m_WebViewConfigSerialid && m_WebViewConfigCallback) {
-    const auto callback = std::move(m_WebViewConfigCallback);
-    m_WebViewConfigCallback = nullptr;
-    callback(false);
-  }
+  if (event.SerialId != m_WebViewConfigSerialid) return;
+  if (auto callback = std::exchange(m_WebViewConfigCallback, nullptr)) callback(false);
 }
 
 void WebViewController::OnAcrossDays() {

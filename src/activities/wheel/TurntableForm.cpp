@@ -30,15 +30,8 @@
 namespace activities {
 namespace {
 
-constexpr float kPopStartScale = 0.85f;
-
 framework::UIComponent& UI() {
   return framework::Framework::Get<framework::UIComponent>();
-}
-
-bool IsEnglish() {
-  return framework::Framework::Get<framework::LocalizationComponent>().GetLanguage() ==
-         framework::Language::English;
 }
 
 }  // namespace
@@ -98,9 +91,7 @@ void TurntableForm::OnOpen(const framework::UserData& userData) {
   SetDefaultView();
   CreateLastTimer();
 
-  engine::KillTweensOf(*m_Panel, /*complete=*/true);
-  m_Panel->GetTransform().SetLocalScale(kPopStartScale);
-  engine::ScaleTo(*m_Panel, 1, kPopSeconds).SetEase(engine::Ease::OutBack).SetRealTime();
+  PopIn(*m_Panel);
 
   manager.RequestTurntableConfig([this](bool success, bool isNewDay) {
     if (!success || isNewDay) return;

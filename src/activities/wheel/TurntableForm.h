@@ -39,7 +39,6 @@ class TurntableForm final : public ui::UGuiForm {
   static constexpr float kRestAngle = 22.5f;
   static constexpr float kReturnDelaySeconds = 2;
   static constexpr float kReturnSeconds = 0.5f;
-  static constexpr float kPopSeconds = 0.3f;
   static constexpr int kSpinSound = 4;
   static constexpr int kNoSound = 0;
 

@@ -1,7 +1,6 @@
 #include "activities/wheel/TurntableFormManager.h"
 
 #include <any>
-#include <exception>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -12,7 +11,6 @@
 #include "activities/wheel/TurntableItemObject.h"
 #include "app/utility/Tools.h"
 #include "core/Log.h"
-#include "core/Record.h"
 #include "data/AssetUtility.h"
 #include "data/DataActivityInfoManager.h"
 #include "data/DataUserInfoManager.h"
@@ -23,6 +21,7 @@
 #include "framework/resource/ResourceComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "net/InternalWebRequestEvents.h"
+#include "net/ReadReply.h"
 #include "net/ReplyListeners.h"
 #include "net/WebRequestExtension.h"
 #include "net/WebResponse.h"
@@ -151,20 +150,17 @@ void TurntableFormManager::RunConfigCallback(bool success, bool isNewDay) {
 }
 
 void TurntableFormManager::OnConfigReply(const std::string& text) {
-  TurntableResultData reply;
-  try {
-    reply = core::FromJsonText<TurntableResultData>(text);
-  } catch (const std::exception& error) {
-    core::Log::Error("{0} sent an unreadable reply: {1}", kConfigPath, error.what());
+  const auto reply = net::ReadReply<TurntableResultData>(kConfigPath, text);
+  if (!reply) {
     RunConfigCallback(false, false);
     return;
   }
-  if (reply.code != 0 || !reply.data) {
+  if (reply->code != 0 || !reply->data) {
     RunConfigCallback(false, false);
-    app::Tools::ShowTipsPopupForm(reply.msg);
+    app::Tools::ShowTipsPopupForm(reply->msg);
     return;
   }
-  const TurntableData& config = *reply.data;
+  const TurntableData& config = *reply->data;
   data::TurntableInfo& info = Info();
   info.TurntableConfigInfo(config.big_rewards_frequency_count, config.turntable_gold,
                            config.wheel_need_frequency_count);
@@ -181,12 +177,7 @@ void TurntableFormManager::OnConfigReply(const std::string& text) {
 }
 
 void TurntableFormManager::OnRewardReply(const std::string& text) {
-  std::optional<TurntableRewardData> reply;
-  try {
-    reply = core::FromJsonText<TurntableRewardData>(text);
-  } catch (const std::exception& error) {
-    core::Log::Error("{0} sent an unreadable reply: {1}", kRewardPath, error.what());
-  }
+  const auto reply = net::ReadReply<TurntableRewardData>(kRewardPath, text);
   if (!reply || reply->code != 0 || !reply->data) return;
   m_CurrentRewardItemData = *reply->data;
   Info().UpdateIsTenBigReward(reply->data->is_big_rewards ? 1 : 0);

@@ -1,6 +1,5 @@
 #include "app/procedure/ProcedureLogin.h"
 
-#include <exception>
 #include <string>
 
 #include "activities/webview/WebViewController.h"
@@ -12,7 +11,6 @@
 #include "app/procedure/StartupDeadEnd.h"
 #include "cashout/LuckyWithdrawController.h"
 #include "core/Log.h"
-#include "core/Record.h"
 #include "data/DataActivityInfoManager.h"
 #include "data/DataUserInfoManager.h"
 #include "engine/Engine.h"
@@ -20,6 +18,7 @@
 #include "framework/localization/LocalizationComponent.h"
 #include "net/InternalWebRequestEvents.h"
 #include "net/ParamArray.h"
+#include "net/ReadReply.h"
 #include "net/WebRequestExtension.h"
 #include "net/WebUtility.h"
 #include "platform/Platform.h"
@@ -68,26 +67,23 @@ void ProcedureLogin::RequestLogin() {
 
 void ProcedureLogin::OnLoginReply(const net::InternalWebRequestSuccessEventArgs& event) {
   if (event.UserData != this) return;
-  LoginResultData reply;
-  try {
-    reply = core::FromJsonText<LoginResultData>(event.GetWebResponseBytes());
-  } catch (const std::exception& error) {
-    core::Log::Error("The login reply is unreadable: {0}", error.what());
+  const auto reply = net::ReadReply<LoginResultData>(kPath, event.GetWebResponseBytes());
+  if (!reply) {
     ShowStartupDeadEnd("the login reply is unreadable");
     return;
   }
-  if (reply.code == kLoginAgainCode) {
-    core::Log::Warning("error code {0}, error message is '{1}'.", reply.code, reply.msg);
+  if (reply->code == kLoginAgainCode) {
+    core::Log::Warning("error code {0}, error message is '{1}'.", reply->code, reply->msg);
     RequestLogin();
     return;
   }
-  if (reply.code != 0 || !reply.data) {
-    Describe(reply.msg);
-    core::Log::Warning("error code {0}, error message is '{1}'.", reply.code, reply.msg);
-    ShowStartupDeadEnd("the login was refused", reply.msg);
+  if (reply->code != 0 || !reply->data) {
+    Describe(reply->msg);
+    core::Log::Warning("error code {0}, error message is '{1}'.", reply->code, reply->msg);
+    ShowStartupDeadEnd("the login was refused", reply->msg);
     return;
   }
-  const UserData& user = *reply.data;
+  const UserData& user = *reply->data;
   if (user.is_registered == 1 && platform::Platform::IsInstalled()) {
     platform::AttributionEvent registered{std::string(Constant::AttributionRegisterToken)};
     registered.AddCallbackParameter("register_user", user.register_user);

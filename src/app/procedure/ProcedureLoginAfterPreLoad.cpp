@@ -1,7 +1,6 @@
 #include "app/procedure/ProcedureLoginAfterPreLoad.h"
 
 #include <climits>
-#include <exception>
 #include <string>
 
 #include "activities/invite/InviteManager.h"
@@ -15,7 +14,6 @@
 #include "cashout/LuckyWithdrawController.h"
 #include "cashout/WithdrawManager.h"
 #include "core/Log.h"
-#include "core/Record.h"
 #include "data/DataLevelInfoManager.h"
 #include "data/DataUserInfoManager.h"
 #include "data/ItemConfigManager.h"
@@ -23,6 +21,7 @@
 #include "game/GameManager.h"
 #include "game/guide/GuideConfigInfo.h"
 #include "net/InternalWebRequestEvents.h"
+#include "net/ReadReply.h"
 #include "net/WebRequestExtension.h"
 #include "services/AndroidBridgeComponent.h"
 
@@ -89,12 +88,7 @@ void ProcedureLoginAfterPreLoad::RequestGameBaseConfig() {
 
 void ProcedureLoginAfterPreLoad::OnGameBaseConfigReply(const net::InternalWebRequestSuccessEventArgs& event) {
   if (event.UserData != this || event.SerialId != m_GameBaseConfigSerialid) return;
-  std::optional<GameBaseConfigResultData> reply;
-  try {
-    reply = core::FromJsonText<GameBaseConfigResultData>(event.GetWebResponseBytes());
-  } catch (const std::exception& error) {
-    core::Log::Warning("The level settings are unreadable: {0}", error.what());
-  }
+  const auto reply = net::ReadReply<GameBaseConfigResultData>(kLevelInfoPath, event.GetWebResponseBytes());
   if (!reply || reply->code != 0 || !reply->data) {
     core::Log::Error("获取关卡信息失败,重新获取");
     RequestGameBaseConfig();

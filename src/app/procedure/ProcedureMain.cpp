@@ -129,7 +129,8 @@ void ProcedureMain::OnWebSocketPush(const net::WebScoketBroadcastEventArgs& even
       const core::Json* banknote = params.Find("banknote");
       if (!banknote) return;
       const std::string text = banknote->IsString() ? banknote->AsString() : banknote->Dump();
-      const core::Decimal credit = core::Culture::Current().ParseDecimal(text).value_or(core::Decimal());
+      // The backend writes its amounts with a '.' whatever the player's language: read them so everywhere.
+      const core::Decimal credit = core::Culture::Invariant().ParseDecimal(text).value_or(core::Decimal());
       if (credit < core::Decimal()) {
         core::Log::Warning("An invitation balance push with a negative amount is skipped: {0}", text);
         return;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/task/Lifetime.h"
@@ -24,6 +25,12 @@ struct OneRequestResult {
 
 namespace detail {
 struct OneRequestMarker {};
+
+/// The marker lives as long as the request: its address is what the replies carry.
+template <class Descriptor>
+engine::Task<> SendMarked(std::vector<std::any> args, std::shared_ptr<OneRequestMarker> marker) {
+  co_await net::WebRequestExtension::Request<Descriptor>(std::move(args), marker.get());
+}
 }  // namespace detail
 
 template <class Descriptor>
@@ -31,11 +38,8 @@ void SendOneRequest(engine::Lifetime& owner, std::vector<std::any> args,
                     std::function<void(const OneRequestResult&)> done) {
   auto marker = std::make_shared<detail::OneRequestMarker>();
   auto callback = std::make_shared<std::function<void(const OneRequestResult&)>>(std::move(done));
-  const auto finish = [callback](OneRequestResult result) {
-    if (!*callback) return;
-    const auto run = std::move(*callback);
-    *callback = nullptr;
-    run(result);
+  const auto finish = [callback](const OneRequestResult& result) {
+    if (auto run = std::exchange(*callback, nullptr)) run(result);
   };
   auto& events = framework::Events();
   owner.Hold(events.Subscribe<net::InternalWebRequestSuccessEventArgs>(
@@ -46,10 +50,7 @@ void SendOneRequest(engine::Lifetime& owner, std::vector<std::any> args,
       [marker, finish](const net::InternalWebRequestFailureEventArgs& event) {
         if (event.UserData == marker.get()) finish({false, event.ErrorMessage});
       }));
-  owner.Run(
-      [](std::vector<std::any> values, std::shared_ptr<detail::OneRequestMarker> key) -> engine::Task<> {
-        co_await net::WebRequestExtension::Request<Descriptor>(std::move(values), key.get());
-      }(std::move(args), marker));
+  owner.Run(detail::SendMarked<Descriptor>(std::move(args), marker));
 }
 
 }  // namespace app

@@ -1,7 +1,6 @@
 #include "ui/home/MainForm.h"
 
 #include <any>
-#include <exception>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,7 +23,6 @@
 #include "core/Culture.h"
 #include "core/Format.h"
 #include "core/Log.h"
-#include "core/Record.h"
 #include "data/AssetUtility.h"
 #include "data/DRUIForm.h"
 #include "data/DataActivityInfoManager.h"
@@ -43,6 +41,7 @@
 #include "framework/ui/UIComponent.h"
 #include "game/GameManager.h"
 #include "net/InternalWebRequestEvents.h"
+#include "net/ReadReply.h"
 #include "net/WebRequestExtension.h"
 #include "net/WebResponse.h"
 #include "ui/UIExtension.h"
@@ -77,8 +76,7 @@ data::DataActivityInfoManager& Activities() {
 //   varTurntable_text varInviteHelp varPlay_start_text varGuideTxt varGuideTrm varGuideMask varGuideHandAni
 //   varactivity_right_node
 void MainForm::InitUIProperties() {
-  const auto object = [this](std::size_t index) { return GetFieldsProperties().at(index).Targets.at(0); };
-  varGold_icon = object(0);
+  varGold_icon = &GetFieldObject(0);
   varGold_num = &GetField<engine::Text>(1);
   varWithdraw = &GetField<engine::Button>(2);
   varWithdraw_text = &GetField<engine::Text>(3);
@@ -96,26 +94,26 @@ void MainForm::InitUIProperties() {
   varPlay_btn = &GetField<engine::Button>(15);
   varPlay_Level_text = &GetField<engine::Text>(16);
   varStar = &GetField<engine::Button>(17);
-  varTop = object(18);
-  varDown = object(19);
-  varHome_choose = object(20);
-  varTask_choose = object(21);
+  varTop = &GetFieldObject(18);
+  varDown = &GetFieldObject(19);
+  varHome_choose = &GetFieldObject(20);
+  varTask_choose = &GetFieldObject(21);
   varRewardVaule = &GetField<engine::Text>(22);
-  varReward_red = object(23);
-  varStar_red = object(24);
-  varTask_red = object(25);
+  varReward_red = &GetFieldObject(23);
+  varStar_red = &GetFieldObject(24);
+  varTask_red = &GetFieldObject(25);
   varTurntable_red_num_text = &GetField<engine::Text>(26);
   varTurntable = &GetField<engine::Button>(27);
   varInvite_btn = &GetField<engine::Button>(28);
-  varInvite_choose = object(29);
+  varInvite_choose = &GetFieldObject(29);
   varTurntable_text = &GetField<engine::Text>(30);
-  varInviteHelp = object(31);
+  varInviteHelp = &GetFieldObject(31);
   varPlay_start_text = &GetField<engine::Text>(32);
   varGuideTxt = &GetField<engine::Text>(33);
-  varGuideTrm = object(34);
-  varGuideMask = object(35);
-  varGuideHandAni = object(36);
-  varactivity_right_node = object(37);
+  varGuideTrm = &GetFieldObject(34);
+  varGuideMask = &GetFieldObject(35);
+  varGuideHandAni = &GetFieldObject(36);
+  varactivity_right_node = &GetFieldObject(37);
   m_GoldPanelParent = GoldPanel().Parent();
   m_TaskLabel = varTask_btn->Object().Get<engine::Text>("label");
   m_HomeLabel = varHome_btn->Object().Get<engine::Text>("label");
@@ -424,14 +422,10 @@ engine::Task<> MainForm::RequestEvaluate() {
 
 void MainForm::OnEvaluateReply(const net::InternalWebRequestSuccessEventArgs& event) {
   if (event.UserData != this || event.SerialId != IsEvaluateRequestID) return;
-  try {
-    const auto reply = core::FromJsonText<IsEvaluateInfo>(event.GetWebResponseBytes());
-    if (reply.code != 0 || !reply.data) return;
-    Player().SetReviewed(reply.data->is_pop_ups);
-    if (Player().IsReviewed) UIExtension::OpenUIForm(Forms(), UIFormId::EvaluateForm);
-  } catch (const std::exception& error) {
-    core::Log::Warning("{0} sent an unreadable reply: {1}", IsEvaluateRequest::kPath, error.what());
-  }
+  const auto reply = net::ReadReply<IsEvaluateInfo>(IsEvaluateRequest::kPath, event.GetWebResponseBytes());
+  if (!reply || reply->code != 0 || !reply->data) return;
+  Player().SetReviewed(reply->data->is_pop_ups);
+  if (Player().IsReviewed) UIExtension::OpenUIForm(Forms(), UIFormId::EvaluateForm);
 }
 
 void MainForm::OpenOrSayComing(int form, framework::UserData userData) {

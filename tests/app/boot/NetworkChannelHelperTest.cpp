@@ -1,7 +1,9 @@
+#include <cerrno>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -96,10 +98,11 @@ class QuietServer {
     m_Listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{
         .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    bind(m_Listener, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    listen(m_Listener, 1);
     socklen_t length = sizeof(address);
-    getsockname(m_Listener, reinterpret_cast<sockaddr*>(&address), &length);
+    if (bind(m_Listener, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(m_Listener, 1) != 0 ||
+        getsockname(m_Listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+      throw std::system_error(errno, std::generic_category(), "the quiet server cannot listen on loopback");
+    }
     port = ntohs(address.sin_port);
   }
   ~QuietServer() {

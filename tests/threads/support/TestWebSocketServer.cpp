@@ -47,6 +47,7 @@ struct TestWebSocketServer::State {
   std::vector<std::string> received;
   std::vector<std::string> closeReasons;
   int connections = 0;
+  int ended = 0;  // connections whose reading has stopped: closed, dropped or broken
 
   void Listen() {
     const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), port);
@@ -138,13 +139,15 @@ class SessionOf final : public Session, public std::enable_shared_from_this<Sess
 
   void Read() {
     m_Stream.async_read(m_Buffer, [self = this->shared_from_this()](beast::error_code error, std::size_t) {
-      if (error == websocket::error::closed) {
+      if (error) {
         std::lock_guard lock(self->m_State.mutex);
-        const auto& reason = self->m_Stream.reason().reason;
-        self->m_State.closeReasons.emplace_back(reason.data(), reason.size());
+        ++self->m_State.ended;
+        if (error == websocket::error::closed) {
+          const auto& reason = self->m_Stream.reason().reason;
+          self->m_State.closeReasons.emplace_back(reason.data(), reason.size());
+        }
         return;
       }
-      if (error) return;
       const std::string text = beast::buffers_to_string(self->m_Buffer.data());
       self->m_Buffer.consume(self->m_Buffer.size());
       std::vector<std::string> replies;
@@ -249,6 +252,11 @@ std::vector<std::string> TestWebSocketServer::Received() const {
 int TestWebSocketServer::Connections() const {
   std::lock_guard lock(m_State->mutex);
   return m_State->connections;
+}
+
+int TestWebSocketServer::OpenConnections() const {
+  std::lock_guard lock(m_State->mutex);
+  return m_State->connections - m_State->ended;
 }
 
 std::vector<std::string> TestWebSocketServer::CloseReasons() const {

@@ -39,6 +39,8 @@ class TestWebSocketServer {
   std::vector<std::string> Received() const;
   /// The handshakes accepted so far.
   int Connections() const;
+  /// The accepted connections that the server still reads from.
+  int OpenConnections() const;
   /// The reasons of the close frames that clients sent.
   std::vector<std::string> CloseReasons() const;
 
