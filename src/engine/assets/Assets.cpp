@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Memory.h"
 #include "engine/assets/AssetSource.h"
 #include "engine/layout/ObjectTemplate.h"
 
@@ -75,12 +74,6 @@ class SpriteDecoder {
         sprite->DecodeAhead();
       } catch (const AssetError&) {
       }
-      bool idle = false;
-      {
-        const std::scoped_lock lock(m_Mutex);
-        idle = m_Waiting.empty();
-      }
-      if (idle) GiveBackFreeMemory();
     }
   }
 

@@ -25,7 +25,8 @@ struct PixelRect {
 };
 
 /// Zeroed memory; a large block is fresh pages of the system's own, handed back to it whole when freed, so
-/// that a picture decoded on some thread leaves nothing behind in that thread's heap. Throws std::bad_alloc.
+/// that a picture decoded on some thread leaves nothing behind in that thread's heap, and the atlas's pages
+/// and decoded pictures never sit in freed heap memory. Throws std::bad_alloc.
 void* AllocateZeroed(std::size_t bytes);
 void FreeZeroed(void* memory, std::size_t bytes) noexcept;
 

@@ -9,7 +9,6 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Memory.h"
 #include "engine/assets/AssetSource.h"
 
 namespace engine {
@@ -70,11 +69,6 @@ class TextureCache::Helpers {
       m_Wake.wait(lock, [&] { return stop.stop_requested() || (m_Work && m_Next < m_Count); });
       if (stop.stop_requested()) return;
       Do(lock, m_Next++);
-      if (m_Next >= m_Count) {
-        lock.unlock();
-        GiveBackFreeMemory();
-        lock.lock();
-      }
     }
   }
 
