@@ -11,6 +11,7 @@
 
 #include "app/Program.h"
 #include "app/ProgramOptions.h"
+#include "backend/LocalBackend.h"
 #include "core/Clock.h"
 #include "core/Log.h"
 #include "core/Random.h"
@@ -19,6 +20,7 @@
 #include "engine/input/WindowEvents.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "launch/LocalBackendLauncher.h"
 #include "platform/AddressOpener.h"
 #include "platform/desktop/DesktopAddressOpener.h"
 
@@ -64,6 +66,8 @@ int Play(app::ProgramOptions options) {
   options.size = window->PixelSize();
   // Only the window hands addresses to the desktop; the driver merely logs them.
   platform::AddressOpener::SetCurrent(std::make_unique<platform::DesktopAddressOpener>());
+  // Started before the program and stopped after it, so that the game never finds it gone.
+  const std::unique_ptr<backend::LocalBackend> localBackend = launch::StartLocalBackend(options);
   app::Program program(clock, random, std::move(options), /*headless=*/false);
   engine::Engine& engine = program.GetEngine();
   // Every frame is drawn: the pictures of a screen about to open are decoded beside the game's thread, and

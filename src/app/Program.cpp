@@ -1,7 +1,7 @@
 #include "app/Program.h"
 
 #include <cstdlib>
-#include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "activities/RewardActivities.h"
@@ -29,7 +29,6 @@
 #include "app/utility/MainThreadDispatcher.h"
 #include "app/utility/TimerUtility.h"
 #include "app/utility/Tools.h"
-#include "backend/LocalBackend.h"
 #include "cashout/CashoutForms.h"
 #include "core/Log.h"
 #include "data/SoundExtension.h"
@@ -72,14 +71,6 @@ framework::Language LocaleLanguage() {
     if (value && *value) return framework::LanguageOfLocale(value);
   }
   return framework::Language::English;
-}
-
-/// The packs that the build makes beside the baked assets, for the backend in this process to serve.
-std::string ResourceFolder() {
-  const std::filesystem::path folder =
-      std::filesystem::path(engine::AssetSource::DefaultFolder()).parent_path() / "resources";
-  std::error_code error;
-  return std::filesystem::is_directory(folder, error) ? folder.string() : std::string();
 }
 
 /// What the desktop does in place of a phone's share sheet, told in the game's toast once there are forms.
@@ -128,6 +119,9 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
 
 Program::Program(core::Clock& clock, core::Random& random, ProgramOptions options, bool headless)
     : m_Options(std::move(options)) {
+  if (m_Options.backendUrl.empty()) {
+    throw std::invalid_argument("The program needs a backend's address; start the local backend first.");
+  }
   framework::HostOptions& host = framework::Framework::Options();
   if (!host.deviceLanguage) host.deviceLanguage = LocaleLanguage();
 
@@ -152,17 +146,9 @@ Program::Program(core::Clock& clock, core::Random& random, ProgramOptions option
   platform::Platform::Install(std::move(desktop.ports));
   net::WebRequestExtension::SetContext(std::make_shared<net::GameRequestContext>(clock));
 
-  std::string backendUrl = m_Options.backendUrl;
-  if (backendUrl.empty()) {
-    // The local backend keeps its players beside the game's own files, so that a second start finds them.
-    const std::string backendData = m_Options.dataDir.empty() ? "" : m_Options.dataDir + "/backend";
-    m_Backend = std::make_unique<backend::LocalBackend>(
-        backend::Options{.dataDir = backendData, .resourceFolder = ResourceFolder()});
-    backendUrl = m_Backend->Address();
-    core::Log::Info("The local backend listens at {0}.", backendUrl);
-  }
   core::Json config = m_Options.config;
-  config.Merge(core::Json::Object({{"HttpUrl", core::Json::Object({{"ReleaseHttpUrl", backendUrl}})}}));
+  config.Merge(
+      core::Json::Object({{"HttpUrl", core::Json::Object({{"ReleaseHttpUrl", m_Options.backendUrl}})}}));
   boot::BuiltinDataComponent::SetConfigOverlay(std::move(config));
 
   m_Engine->GetTemplates().Load(std::string(kFirstScene))->Instantiate();
@@ -176,7 +162,6 @@ Program::~Program() {
   m_Engine.reset();
   platform::Platform::Uninstall();
   net::WebRequestExtension::SetContext(nullptr);
-  m_Backend.reset();
 }
 
 engine::Renderer& Program::GetRenderer() {

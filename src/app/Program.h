@@ -18,10 +18,6 @@ class Engine;
 class Renderer;
 }  // namespace engine
 
-namespace backend {
-class LocalBackend;
-}
-
 namespace platform::desktop {
 class DesktopAdMediation;
 }
@@ -33,7 +29,8 @@ class Program {
   /// Where every run starts, and a soft restart starts again.
   static constexpr std::string_view kFirstScene = "Assets/Game/Scenes/Launcher.scene";
 
-  /// Builds the first scene; throws engine::AssetError, naming the file and line, when it is broken.
+  /// Builds the first scene, talking to the backend at `options.backendUrl`. Throws std::invalid_argument
+  /// without that address, and engine::AssetError, naming the file and line, when the scene is broken.
   Program(core::Clock& clock, core::Random& random, ProgramOptions options, bool headless);
   ~Program();
   Program(const Program&) = delete;
@@ -45,14 +42,11 @@ class Program {
   engine::Engine& GetEngine() { return *m_Engine; }
   engine::Renderer& GetRenderer();
   const ProgramOptions& Options() const { return m_Options; }
-  /// The backend in this process, when no address was given; else null.
-  backend::LocalBackend* GetBackend() { return m_Backend.get(); }
   /// The desktop's ads, which the driver steers.
   platform::desktop::DesktopAdMediation& DesktopAds() { return *m_DesktopAds; }
 
  private:
   ProgramOptions m_Options;
-  std::unique_ptr<backend::LocalBackend> m_Backend;
   std::unique_ptr<engine::Engine> m_Engine;
   platform::desktop::DesktopAdMediation* m_DesktopAds = nullptr;
 };

@@ -20,7 +20,7 @@ struct ProgramOptions {
   std::string configFile;
   /// The configuration file's object, or an empty object.
   core::Json config = core::Json::Object();
-  /// Empty: the local backend, inside the process.
+  /// Empty: the local backend, inside the process, which the program starts before the game.
   std::string backendUrl;
   /// In pixels.
   engine::Vec2 size{540, 960};

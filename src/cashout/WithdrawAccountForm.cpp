@@ -330,10 +330,11 @@ void WithdrawAccountForm::PlacePanel(engine::SceneObject& panel, bool rebuild) {
   }
   engine::Transform& box = bg.GetTransform();
   engine::Transform& submit = panel.At("btn_confirm").GetTransform();
+  // The panel with its ribbon in the middle of the screen, the button inside its foot.
   const float height = box.Size().y;
-  const float top = (height + kSubmitGap + submit.Size().y) / 2;
+  const float top = (height - kRibbonRise) / 2;
   box.SetAnchoredPosition({0, top});
-  submit.SetAnchoredPosition({0, top - height - kSubmitGap - submit.Size().y / 2});
+  submit.SetAnchoredPosition({0, top - height + kSubmitRise});
 }
 
 void WithdrawAccountForm::OnPixSubmitClick() {

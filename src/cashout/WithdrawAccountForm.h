@@ -30,8 +30,10 @@ class WithdrawAccountForm final : public ui::UGuiForm {
   static constexpr int kPagbankMethod = 34;
   static constexpr int kPaypalMethod = 32;
   static constexpr int kPhoneType = 61;
-  /// Between a method panel and its submit button below it.
-  static constexpr float kSubmitGap = 36;
+  /// From a method panel's lower edge to the middle of its submit button, in the room that the panel's
+  /// layout keeps free at its foot; the ribbon rises this far over the panel's top.
+  static constexpr float kSubmitRise = 130;
+  static constexpr float kRibbonRise = 130;
   /// The second PIX input's text, beside the area code or alone.
   static constexpr float kTextLeftBesideAreaCode = 150;
   static constexpr float kTextLeft = 36;

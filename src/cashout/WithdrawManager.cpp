@@ -1,5 +1,6 @@
 #include "cashout/WithdrawManager.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -39,6 +40,22 @@ void ShowNetworkError() {
 /// Hands the callback over once: the field is empty before it runs.
 void Answer(std::function<void(bool)>& callback, bool result) {
   if (auto run = std::exchange(callback, nullptr)) run(result);
+}
+
+/// Whether the reply read and was accepted with its data. Else the player is told why, the refusal's message
+/// or the network error for a reply that does not read, and the callback hears false.
+template <class Reply>
+bool Accepted(const char* path, const std::optional<Reply>& reply, std::function<void(bool)>& callback) {
+  if (reply && reply->code == 0 && reply->data) return true;
+  if (reply && reply->code != 0) {
+    core::Log::Warning("{0} refused with code {1}: {2}", path, reply->code, reply->msg);
+    app::Tools::ShowTipsPopupForm(reply->msg);
+  } else {
+    if (reply) core::Log::Error("{0} sent an unreadable reply: it has no data", path);
+    ShowNetworkError();
+  }
+  Answer(callback, false);
+  return false;
 }
 
 }  // namespace
@@ -160,19 +177,7 @@ void WithdrawManager::SubmitWithdrawInfo(std::function<void(bool)> callback) {
 void WithdrawManager::CreateWithdrawOrderHandle(const std::string& text, WithdrawType kind) {
   const char* path = CreateOrderPath(kind);
   const auto reply = net::ReadReply<CreateWithdrawOrderResultData>(path, text);
-  if (reply && reply->code == 0 && !reply->data)
-    core::Log::Error("{0} sent an unreadable reply: it has no data", path);
-  if (!reply || (reply->code == 0 && !reply->data)) {
-    ShowNetworkError();
-    Answer(m_RequestSubmitInfoCallback, false);
-    return;
-  }
-  if (reply->code != 0) {
-    core::Log::Warning("{0} refused with code {1}: {2}", path, reply->code, reply->msg);
-    app::Tools::ShowTipsPopupForm(reply->msg);
-    Answer(m_RequestSubmitInfoCallback, false);
-    return;
-  }
+  if (!Accepted(path, reply, m_RequestSubmitInfoCallback)) return;
   m_Model.ForgetChoice();
   ui::UIExtension::OpenUIForm(Forms(), ui::UIFormId::SubmitSuccessPopupForm, this);
   UpdateUserCurrencyInformation(kind, reply->data->user_wealth);
@@ -206,19 +211,7 @@ void WithdrawManager::RequestWithdrawRecordInfo(std::function<void(bool)> callba
 void WithdrawManager::WitdrawRecordHandle(const std::string& text, WithdrawType kind) {
   const char* path = QueryOrderPath(kind);
   auto reply = net::ReadReply<QueryWithdrawData>(path, text);
-  if (reply && reply->code == 0 && !reply->data)
-    core::Log::Error("{0} sent an unreadable reply: it has no data", path);
-  if (!reply || (reply->code == 0 && !reply->data)) {
-    ShowNetworkError();
-    Answer(m_RequestRecordInfoCallback, false);
-    return;
-  }
-  if (reply->code != 0) {
-    core::Log::Warning("{0} refused with code {1}: {2}", path, reply->code, reply->msg);
-    app::Tools::ShowTipsPopupForm(reply->msg);
-    Answer(m_RequestRecordInfoCallback, false);
-    return;
-  }
+  if (!Accepted(path, reply, m_RequestRecordInfoCallback)) return;
   m_Model.SetWithdrawRecords(std::move(*reply->data));
   Answer(m_RequestRecordInfoCallback, true);
 }

@@ -24,7 +24,7 @@ void WithdrawalsRecordForm::OnInit(const framework::UserData& userData) {
   m_Title = &root.Get<engine::Text>("MainUI/Top/title");
   m_TitleIconUs = &root.At("MainUI/Top/titleIcon_us");
   m_TitleIconBr = &root.At("MainUI/Top/titleIcon_br");
-  m_Empty = &root.At("MainUI/text_empty");
+  m_Empty = &root.At("MainUI/empty");
   list.emplace_back(
       &root.Get<WithdrawalsRecordItem>("MainUI/ScrollView/Viewport/Content_record/Record_item"));
   BaseUIInit();

@@ -45,7 +45,11 @@ void Framework::Step(float elapseSeconds, float realElapseSeconds) {
 }
 
 void Framework::Shutdown(ShutdownType type) {
-  const auto components = std::exchange(Components(), {});
+  auto components = std::exchange(Components(), {});
+  std::stable_sort(components.begin(), components.end(), [](const auto& a, const auto& b) {
+    const auto rank = [](const auto& handle) { return handle ? ShutdownRank(handle->m_Order) : 0; };
+    return rank(a) < rank(b);
+  });
   // Kept from the last run, so that a second restart in the frame of the first asks for the same scene.
   static std::string launcherScene;
   for (const auto& handle : components) {

@@ -24,6 +24,7 @@
 #include "framework/Framework.h"
 #include "framework/ui/FormLogic.h"
 #include "framework/ui/UIComponent.h"
+#include "launch/LocalBackendLauncher.h"
 #include "tests/support/TempDir.h"
 
 namespace app {
@@ -51,11 +52,12 @@ TEST(ProgramWindowTest, StartsUpInTheWindowAndFollowsTheMouseTheKeysAndTheSize) 
   ProgramOptions options;
   options.dataDir = dataDir.Path();
   options.size = window.PixelSize();
-  Program program(clock, random, options, /*headless=*/true);
+  const auto server = launch::StartLocalBackend(options);
   // A player past both guides, so that start-up ends on the home screen.
-  program.GetBackend()->PresetNewPlayers([](backend::Player& player) {
+  server->PresetNewPlayers([](backend::Player& player) {
     player.guidesDone = {backend::kFirstLevelGuide, backend::kWithdrawGuide};
   });
+  Program program(clock, random, options, /*headless=*/true);
   engine::Engine& engine = program.GetEngine();
   EXPECT_EQ(engine.ScreenSize(), engine::Vec2(1080, 1920));
 

@@ -6,11 +6,14 @@
 #include <gmock/gmock.h>
 
 #include "app/Program.h"
+#include "app/UGF.h"
 #include "engine/Engine.h"
 #include "platform/desktop/DesktopAdMediation.h"
 #include "services/AdMediationComponent.h"
 #include "tests/support/TempDir.h"
 #include "tools/driver/Driver.h"
+#include "ui/UIExtension.h"
+#include "ui/UIFormId.h"
 
 namespace driver {
 namespace {
@@ -56,6 +59,9 @@ class SampleAdTest : public ::testing::Test {
 
 TEST_F(SampleAdTest, TheCardTakesEveryTapAndItsButtonsEndTheAdEarlyOrWithTheReward) {
   ShowMainAd();
+  // A form of the topmost group opened meanwhile (the network wait) stays under the ad, as a real ad covers
+  // the whole game.
+  ui::UIExtension::OpenUIForm(app::UGF::UI(), ui::UIFormId::NetLoadingForm);
   Ok("step 0.5");
   ASSERT_TRUE(CardShows());
   EXPECT_THAT(Ok("tap 540 1800")["reached"].AsString(), HasSubstr("SampleAdCard"));

@@ -15,6 +15,7 @@
 #include "app/events/GlobalNotifyCheckLuckyWithdrawEventArgs.h"
 #include "app/events/NotifyActiveEntryBtnInMainForm.h"
 #include "app/events/NotifyRefreshAcrossDays.h"
+#include "app/utility/Tools.h"
 #include "backend/LocalBackend.h"
 #include "core/Json.h"
 #include "data/DataActivityInfoManager.h"
@@ -29,6 +30,8 @@
 #include "framework/Framework.h"
 #include "framework/event/EventComponent.h"
 #include "framework/ui/UIComponent.h"
+#include "framework/web_request/WebRequestComponent.h"
+#include "framework/web_request/WebRequestRetryForm.h"
 #include "tests/flows/support/FlowTest.h"
 #include "tests/support/TempDir.h"
 #include "tools/driver/Driver.h"
@@ -271,6 +274,32 @@ TEST_F(HomeFlowTest, AHomeScreenOpenedAfterASoftRestartStartsOnItsOwnTabAndItsTa
   Ok("step 0.5");
   EXPECT_EQ(ui::UIExtension::currentClickFormID, 0);
   EXPECT_THAT(Forms(), ::testing::Not(::testing::Contains("TaskForm")));
+}
+
+// The restart that the retry panel offers is the player's only way on, so it draws over every form: here over
+// the wheel, the network wait of the top group and a toast.
+TEST_F(HomeFlowTest, TheRetryPanelsRestartAnswersOverEveryOpenForm) {
+  backend->PresetNewPlayers([](backend::Player& player) {
+    player.guidesDone = {backend::kFirstLevelGuide, backend::kWithdrawGuide};
+    player.rated = true;
+  });
+  FirstRunHome("us");
+  Ok("step 1");
+  backend->Fail("wheel/get_wheel_config");
+  Ok("tap MainForm/varTurntable");
+  Ok("wait TurntableForm");
+  ui::UIExtension::OpenUIForm(UGF::UI(), ui::UIFormId::NetLoadingForm);
+  Tools::ShowTipsPopupForm("A toast on top");
+  Ok("step 3");
+  ASSERT_TRUE(framework::Framework::Get<framework::WebRequestComponent>().RetryForm().IsShown());
+  EXPECT_THAT(Forms(), ::testing::IsSupersetOf({"NetLoadingForm", "TurntableForm"}));
+  Shot("retry-over-forms-us");
+
+  backend->ClearFaults();
+  Ok("tap Launcher/Framework/WebRequestComponent/retry/btn_refresh");
+  Ok("wait MainForm 60");
+  EXPECT_EQ(backend->Requests("login/device_login").size(), 2u);
+  EXPECT_FALSE(framework::Framework::Get<framework::WebRequestComponent>().RetryForm().IsShown());
 }
 
 TEST_F(HomeFlowTest, EveryEntryLeadsToItsActivityOrSaysThatItIsComing) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -133,6 +134,18 @@ class RewardActivitiesFlowTest : public tests::FlowTest, public ::testing::WithP
     return -1;
   }
 
+  /// The slots whose amount the player would have to read upside down, as the wheel stands now.
+  std::vector<int> UpsideDownAmounts() {
+    std::vector<int> slots;
+    for (int slot = 0; slot < 8; ++slot) {
+      const engine::SceneObject& num =
+          Wheel()->Object().At("info/otherUI/RewardItemParent/slot" + std::to_string(slot) + "/num");
+      if (std::cos(num.GetTransform().WorldRotation() * std::numbers::pi / 180.0) < -0.01)
+        slots.push_back(slot);
+    }
+    return slots;
+  }
+
   tests::TempDir backendDir;
   std::unique_ptr<backend::LocalBackend> backend;
 };
@@ -141,6 +154,7 @@ TEST_P(RewardActivitiesFlowTest, TheWheelLandsOnThePrizeItCreditsForEverySlotAnd
   Start(GetParam());
   OpenWheel();
   Shot("wheel");
+  EXPECT_THAT(UpsideDownAmounts(), ::testing::IsEmpty()) << "at rest";
   const auto& info = *data::DataActivityInfoManager::Instance().m_TurntableInfo;
   for (int slot = 0; slot < 8; ++slot) {
     backend->ForceWheelSlot(slot);
@@ -150,6 +164,7 @@ TEST_P(RewardActivitiesFlowTest, TheWheelLandsOnThePrizeItCreditsForEverySlotAnd
                                     ? "no request"
                                     : backend->Requests(kWheelReward).back().reply);
     EXPECT_EQ(SlotUnderPointer(), slot);
+    EXPECT_THAT(UpsideDownAmounts(), ::testing::IsEmpty()) << "landed on slot " << slot;
     const auto* item = Wheel()
                            ->Object()
                            .At("info/otherUI/RewardItemParent/slot" + std::to_string(slot))
@@ -162,6 +177,7 @@ TEST_P(RewardActivitiesFlowTest, TheWheelLandsOnThePrizeItCreditsForEverySlotAnd
     if (slot == 3) Shot("wheel_landed");
     Ok("step 4");
     EXPECT_EQ(ClientGold(), BackendGold());
+    EXPECT_THAT(UpsideDownAmounts(), ::testing::IsEmpty()) << "back at rest after slot " << slot;
   }
   EXPECT_EQ(info.WheelFrequency, 2);
 

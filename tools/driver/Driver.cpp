@@ -14,6 +14,7 @@
 #include <fmt/core.h>
 
 #include "app/Program.h"
+#include "backend/LocalBackend.h"
 #include "core/Log.h"
 #include "core/TypeName.h"
 #include "data/DataUserInfoManager.h"
@@ -33,6 +34,7 @@
 #include "framework/ui/FormLogic.h"
 #include "framework/ui/UIComponent.h"
 #include "game/GameManager.h"
+#include "launch/LocalBackendLauncher.h"
 #include "platform/desktop/DesktopAdMediation.h"
 
 namespace driver {
@@ -101,6 +103,7 @@ std::string Flattened(std::string text) {
 
 Driver::Driver(app::ProgramOptions options, std::optional<std::uint64_t> seed)
     : m_Random(seed ? core::Random(*seed) : core::Random()),
+      m_Backend(launch::StartLocalBackend(options)),
       m_Program(std::make_unique<app::Program>(m_Clock, m_Random, std::move(options), /*headless=*/true)) {}
 
 Driver::~Driver() = default;
@@ -155,7 +158,7 @@ Json Driver::Execute(const std::string& command, const Words& words, std::string
 
 void Driver::StepFrames(int frames) {
   for (int i = 0; i < frames; ++i) {
-    framework::Framework::WaitForTraffic();
+    framework::Framework::WaitForTraffic(m_TrafficPatience);
     // The push channel connects on a thread of its own, in real time; while start-up waits for it, each frame
     // gives it a moment, so that a busy machine does not run out the wait on the stepped clock.
     if (const auto* procedures = framework::Framework::Find<framework::ProcedureComponent>();

@@ -21,6 +21,9 @@
 namespace app {
 class Program;
 }
+namespace backend {
+class LocalBackend;
+}
 namespace engine {
 class SceneObject;
 }  // namespace engine
@@ -33,6 +36,7 @@ class Driver {
   static constexpr double kDefaultWaitSeconds = 30;
   /// A single step or wait runs no longer than this, so that a typing slip cannot hang a test.
   static constexpr double kLongestStepSeconds = 3600;
+  static constexpr double kDefaultTrafficPatience = 2;
 
   /// Without a seed, chance is seeded by the system.
   explicit Driver(app::ProgramOptions options, std::optional<std::uint64_t> seed = std::nullopt);
@@ -49,12 +53,17 @@ class Driver {
 
   bool AnyFailed() const { return m_Failed; }
   app::Program& GetProgram() { return *m_Program; }
+  /// The backend inside this process, when the options named none; else null.
+  backend::LocalBackend* GetBackend() { return m_Backend.get(); }
   core::SteppedClock& GetClock() { return m_Clock; }
   /// Called after every frame that a command steps, with the seconds of real time that the frame's own work
   /// took (not the wait for the backend's replies before it). Measurements listen here.
   void OnFrame(std::function<void(double seconds)> observer) { m_OnFrame = std::move(observer); }
   /// Runs `frames` frames, as `step` does.
   void StepFrames(int frames);
+  /// How long each frame waits first for the requests under way to end. A wait of 0 only moves them on, so
+  /// that replies take as many frames as they take in the window.
+  void SetTrafficPatience(double seconds) { m_TrafficPatience = seconds; }
 
  private:
   using Words = std::vector<std::string>;
@@ -88,8 +97,11 @@ class Driver {
 
   core::SteppedClock m_Clock;
   core::Random m_Random;
+  /// Before the program, so that it outlives it.
+  std::unique_ptr<backend::LocalBackend> m_Backend;
   std::unique_ptr<app::Program> m_Program;
   std::function<void(double seconds)> m_OnFrame;
+  double m_TrafficPatience = kDefaultTrafficPatience;
   bool m_Failed = false;
 };
 

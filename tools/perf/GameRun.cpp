@@ -77,30 +77,55 @@ GameRun::~GameRun() {
   std::filesystem::remove_all(m_DataDir, ignored);
 }
 
-void GameRun::Start() {
+void GameRun::Stop() {
   m_Driver.reset();
   app::SingletonManager::Instance().DestroyAll();
+}
+
+void GameRun::Start() {
+  Stop();
   app::ProgramOptions options;
   options.dataDir = m_DataDir;
   options.size = {kWidth, kHeight};
+  const double made = Now();
   m_Driver = std::make_unique<driver::Driver>(std::move(options), 7);
   m_Driver->OnFrame([this](double seconds) { OnFrame(seconds); });
   // Every frame is drawn here, as in the window.
   m_Driver->GetProgram().GetEngine().GetAssets().EnableDecodingAhead();
   m_Driver->GetProgram().GetRenderer().PlaceSideBySide(true);
+  SetPaced(m_Paced);
   m_LastFrameEnd = Now();
   m_NextFrame = m_LastFrameEnd;
+  // The window's clock runs while the program is made, from its engine on: its first frame steps as far.
+  const double making = m_LastFrameEnd - made;
+  if (m_Paced && making > driver::Driver::kFrameSeconds)
+    m_Driver->GetClock().Advance(making - driver::Driver::kFrameSeconds);
+}
+
+void GameRun::SetPaced(bool paced) {
+  m_Paced = paced;
+  if (m_Driver) m_Driver->SetTrafficPatience(paced ? 0 : driver::Driver::kDefaultTrafficPatience);
 }
 
 void GameRun::OnFrame(double stepSeconds) {
   const double start = Now();
   m_Driver->GetProgram().GetRenderer().BuildDrawList({kWidth, kHeight});
   const double end = Now();
-  if (m_Recording) m_Frames.push_back({.work = stepSeconds + (end - start), .wall = end - m_LastFrameEnd});
+  if (m_Recording)
+    m_Frames.push_back(
+        {.work = stepSeconds + (end - start), .drawList = end - start, .wall = end - m_LastFrameEnd});
   m_LastFrameEnd = end;
   if (!m_Paced) return;
-  m_NextFrame = std::max(m_NextFrame + driver::Driver::kFrameSeconds, end);
-  if (m_NextFrame > end) std::this_thread::sleep_for(std::chrono::duration<double>(m_NextFrame - end));
+  const double due = m_NextFrame + driver::Driver::kFrameSeconds;
+  if (end > due) {
+    // The window's game time follows the real clock: after a frame that ran late, the next one steps as much
+    // further as the frame overran, just as a fill or a tween there would.
+    m_Driver->GetClock().Advance(end - due);
+    m_NextFrame = end;
+    return;
+  }
+  m_NextFrame = due;
+  std::this_thread::sleep_for(std::chrono::duration<double>(due - end));
 }
 
 core::Json GameRun::Ok(const std::string& line) {
@@ -138,7 +163,7 @@ void GameRun::FirstRunHome() {
   Ok("tap SelectLanguageForm/MainUI/Languagepoint/us");
   Ok("tap SelectLanguageForm/MainUI/ok");
   Ok("wait PrivacyPolicyForm");
-  m_Driver->GetProgram().GetBackend()->EditPlayer([](backend::Player& player) {
+  m_Driver->GetBackend()->EditPlayer([](backend::Player& player) {
     player.guidesDone = {backend::kFirstLevelGuide, backend::kWithdrawGuide};
     player.rated = true;
   });
@@ -188,7 +213,7 @@ void GameRun::CloseTopmost() {
 }
 
 void GameRun::SetLevel(int level) {
-  m_Driver->GetProgram().GetBackend()->EditPlayer([level](backend::Player& player) { player.level = level; });
+  m_Driver->GetBackend()->EditPlayer([level](backend::Player& player) { player.level = level; });
 }
 
 void GameRun::EnterLevel() {

@@ -17,6 +17,8 @@ namespace perf {
 struct FrameTime {
   /// The frame's own work: its step and building its draw list, in seconds.
   double work = 0;
+  /// Of which building the draw list.
+  double drawList = 0;
   /// From the end of the frame before, the wait for the backend's replies included.
   double wall = 0;
 };
@@ -51,6 +53,8 @@ class GameRun {
 
   /// A new start of the app on the same device and data, as a process would make it.
   void Start();
+  /// The end of the app, as its process would end.
+  void Stop();
   /// The first run of a new player, through the language and the consent, to the home screen; the
   /// tutorial and the rating prompt are marked done on the backend first, so that nothing else opens.
   void FirstRunHome();
@@ -76,15 +80,18 @@ class GameRun {
   /// Sets the level that the backend hands out next.
   void SetLevel(int level);
 
-  /// Whether frames keep to sixty a second of real time, as the window's do, so that the backend's replies
-  /// and the push channel take as many frames as they would there.
-  void SetPaced(bool paced) { m_Paced = paced; }
+  /// Whether frames keep to sixty a second of real time, as the window's do, and do not wait for the
+  /// backend between them, so that its replies and the push channel take as many frames as they would there;
+  /// a frame that runs late steps the game's clock on by as much, as the window's real clock would.
+  void SetPaced(bool paced);
 
   /// Starts and ends keeping the frames' times.
   void Record() {
     m_Frames.clear();
     m_Recording = true;
   }
+  /// The frames kept so far.
+  const std::vector<FrameTime>& Recorded() const { return m_Frames; }
   std::vector<FrameTime> StopRecording() {
     m_Recording = false;
     return std::move(m_Frames);

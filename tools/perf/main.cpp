@@ -21,6 +21,7 @@
 #include "app/Program.h"
 #include "app/boot/LoadingForm.h"
 #include "app/boot/ProcedureLaunch.h"
+#include "app/boot/UIInitForm.h"
 #include "core/Log.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
@@ -153,6 +154,35 @@ int Frames() {
   return 0;
 }
 
+/// Whether the loading view still lies over whatever the game has opened.
+bool LoadingViewShown() {
+  const app::boot::UIInitForm* view = app::boot::UIInitForm::Instance();
+  return view && view->IsLoadingFormOpen();
+}
+
+/// One step of the way to the home screen: the procedure and the open forms, from the frame that reached it.
+struct StartStep {
+  std::string what;
+  double reached = 0;
+  std::size_t firstFrame = 0;
+};
+
+void PrintStep(const StartStep& step, const std::vector<FrameTime>& frames) {
+  FrameTime worst;
+  double work = 0;
+  double wall = 0;
+  for (std::size_t frame = step.firstFrame; frame < frames.size(); ++frame) {
+    if (frames[frame].work > worst.work) worst = frames[frame];
+    work += frames[frame].work;
+    wall += frames[frame].wall;
+  }
+  fmt::print(
+      "    {0:6.3f} s  frame {1:>3}  {2:<44} {3:>3} frame(s), wall {4:6.1f} ms, work {5:6.1f} ms; "
+      "the worst frame {6:5.1f} ms, of it the draw list {7:5.1f} ms\n",
+      step.reached, step.firstFrame + 1, step.what, frames.size() - step.firstFrame, Milliseconds(wall),
+      Milliseconds(work), Milliseconds(worst.work), Milliseconds(worst.drawList));
+}
+
 int Start(int runs, bool trace) {
   const double fill = app::boot::ProcedureLaunch::kLaunchProgress / app::boot::LoadingForm::kBaseSpeed;
   fmt::print(
@@ -163,28 +193,37 @@ int Start(int runs, bool trace) {
   run.FirstRunHome();
   run.SetPaced(true);
   for (int i = 0; i < runs; ++i) {
+    run.Stop();  // the end of the last run is not part of this one
     const auto begin = std::chrono::steady_clock::now();
+    const auto since = [&begin] {
+      return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    };
     run.Record();
     run.Start();
-    if (trace) {  // each step of the way, as it is reached
-      std::string last;
-      while (!run.IsOpen("MainForm")) {
-        const core::Json state = run.Ok("state");
-        const std::string now = state["procedure"].Dump() + state["forms"].Dump();
-        if (now != last) {
-          fmt::print("    {0:.3f} s: {1}\n",
-                     std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(), now);
-        }
-        last = now;
-        run.Driver().StepFrames(1);
+    if (trace) fmt::print("    {0:6.3f} s  the program is made\n", since());
+    // Each step of the way as it is reached, with the frames that it took and their work.
+    StartStep step;
+    double home = 0;
+    while (!home || LoadingViewShown()) {
+      if (!home && run.IsOpen("MainForm")) home = since();
+      const core::Json state = run.Ok("state");
+      const std::string now = state["procedure"].AsString() + " " + state["forms"].Dump() +
+                              (LoadingViewShown() ? "" : " (loading view hidden)");
+      if (now != step.what) {
+        if (trace && !step.what.empty()) PrintStep(step, run.Recorded());
+        step = {.what = now, .reached = since(), .firstFrame = run.Recorded().size()};
       }
+      if (home && !LoadingViewShown()) break;
+      if (since() > 30) throw std::runtime_error("the home screen did not open within 30 seconds");
+      run.Driver().StepFrames(1);
     }
-    run.Ok("wait MainForm");
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    const double shown = since();
+    if (trace) PrintStep(step, run.Recorded());
     const FrameSummary summary = Summarise(Work(run.StopRecording()));
     fmt::print(
-        "  start {0}: home after {1:.3f} s ({2:+.3f} s beyond the fill), {3} frames, worst {4:.2f} ms\n",
-        i + 1, seconds, seconds - fill, summary.frames, Milliseconds(summary.worst));
+        "  start {0}: home after {1:.3f} s ({2:+.3f} s beyond the fill), the loading view gone after "
+        "{3:.3f} s; {4} frames, worst {5:.2f} ms\n",
+        i + 1, home, home - fill, shown, summary.frames, Milliseconds(summary.worst));
   }
   return 0;
 }

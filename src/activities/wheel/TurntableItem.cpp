@@ -1,6 +1,8 @@
 #include "activities/wheel/TurntableItem.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "core/Format.h"
@@ -19,6 +21,7 @@ void TurntableItem::Load(engine::Properties& properties) {
 void TurntableItem::OnCreate() {
   m_Image = Object().Get<engine::Image>("Image");
   m_Num = Object().Get<engine::Text>("num");
+  EnableUpdates();
 }
 
 void TurntableItem::SetItemInfo(const data::RewardItem& reward, int iconVariant) {
@@ -29,6 +32,18 @@ void TurntableItem::SetItemInfo(const data::RewardItem& reward, int iconVariant)
 void TurntableItem::SetDefaultInfo() {
   ShowSprite(0);
   m_Num->SetText("-");
+}
+
+void TurntableItem::OnLateUpdate() {
+  if (!m_Num) return;
+  // How far the slot's up leans from the screen's; a slot lying on its side keeps the way it had, so that
+  // the amounts at the wheel's sides do not flicker between the two at rest.
+  const double lean = std::cos(Object().GetTransform().WorldRotation() * std::numbers::pi / 180.0);
+  constexpr double kSideways = 0.05;
+  const bool turned = lean < -kSideways || (m_NumTurned && lean < kSideways);
+  if (turned == m_NumTurned) return;
+  m_NumTurned = turned;
+  m_Num->Object().GetTransform().SetLocalRotation(turned ? 180.0f : 0.0f);
 }
 
 std::string TurntableItem::AmountText() const {

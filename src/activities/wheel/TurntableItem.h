@@ -32,6 +32,8 @@ class TurntableItem final : public engine::Component {
  protected:
   void Load(engine::Properties& properties) override;
   void OnCreate() override;
+  /// Turns the amount half a turn wherever the wheel carries it upside down, so that it reads in any pose.
+  void OnLateUpdate() override;
 
  private:
   void ShowSprite(std::size_t index);
@@ -40,6 +42,7 @@ class TurntableItem final : public engine::Component {
   std::string m_SpriteName;
   engine::Handle<engine::Image> m_Image;
   engine::Handle<engine::Text> m_Num;
+  bool m_NumTurned = false;
 };
 
 }  // namespace activities

@@ -115,6 +115,8 @@ int HttpClient::Add(HttpRequest request, Finished finished) {
   }
   const int id = t.id;
   m_Transfers.emplace(id, std::move(transfer));
+  // Sent now, not at the next Poll: a reply that comes within the frame is then there at the next one.
+  Perform();
   return id;
 }
 

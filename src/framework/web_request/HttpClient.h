@@ -1,4 +1,5 @@
-// HTTP transfers on one thread: they advance whenever Poll or WaitForTraffic runs, and report only from Poll.
+// HTTP transfers on one thread: they start as they are added, advance whenever Poll or WaitForTraffic runs,
+// and report only from Poll.
 // The web-request queue and the downloads each keep one. Main thread only.
 #pragma once
 

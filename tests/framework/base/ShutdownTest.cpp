@@ -54,17 +54,33 @@ class Recorder final : public FrameworkComponent {
   void OnShutdown() override { notes.emplace_back("recorder shutdown"); }
 };
 
+/// Takes in a reply in its step, as the web-request queue does, and fires it as an event.
+class Receiver final : public FrameworkComponent {
+ public:
+  Receiver() : FrameworkComponent(StepOrder::Traffic) {}
+
+  static inline bool replyArrived = false;
+
+ private:
+  void OnStep(float, float) override {
+    notes.emplace_back("receiver step");
+    if (std::exchange(replyArrived, false)) Events().Fire(this, PingEvent::Create());
+  }
+  void OnShutdown() override { notes.emplace_back("receiver shutdown"); }
+};
+
 class ShutdownTest : public FrameworkTest {
  protected:
   ShutdownTest() {
     notes.clear();
-    registry.Add<BaseComponent, EventComponent, Restarter, Recorder>();
+    registry.Add<BaseComponent, EventComponent, Restarter, Recorder, Receiver>();
     WriteAsset("Scenes/Launcher.scene", R"(
       <Node name="Framework">
         <Add type="BaseComponent" launcher="Scenes/Launcher.scene"/>
         <Add type="Recorder"/>
         <Add type="EventComponent"/>
         <Add type="Restarter"/>
+        <Add type="Receiver"/>
       </Node>)");
     world.LoadScene("Scenes/Launcher.scene");
     StepFrames();  // The scene is built at the end of this frame.
@@ -73,7 +89,13 @@ class ShutdownTest : public FrameworkTest {
 
 TEST_F(ShutdownTest, ComponentsStepInStepOrderAndTheBaseSpeedsAndPausesTheGame) {
   StepFrames();
-  EXPECT_THAT(notes, ElementsAre("restarter step", "recorder step"));
+  EXPECT_THAT(notes, ElementsAre("receiver step", "restarter step", "recorder step"));
+
+  // A reply taken in is delivered, and seen by the state machines, in the frame that it arrives in.
+  Receiver::replyArrived = true;
+  notes.clear();
+  StepFrames();
+  EXPECT_THAT(notes, ElementsAre("receiver step", "ping", "restarter step", "recorder step"));
 
   BaseComponent& base = Framework::Get<BaseComponent>();
   base.SetGameSpeed(2);
@@ -95,8 +117,9 @@ TEST_F(ShutdownTest, RestartingMidStepLeavesNothingAnsweringAndTheLauncherSceneC
   notes.clear();
 
   StepFrames();
-  EXPECT_THAT(notes,
-              ElementsAre("restarter step", "restarter shutdown", "recorder shutdown", "after shutdown"));
+  // The state machines step after the services, but leave before them.
+  EXPECT_THAT(notes, ElementsAre("receiver step", "restarter step", "restarter shutdown", "receiver shutdown",
+                                 "recorder shutdown", "after shutdown"));
   EXPECT_FALSE(oldScene) << "the old launcher scene is still there";
 
   // The new run: a fresh framework at normal speed, and none of the old run's event, task or handler.
@@ -122,11 +145,12 @@ TEST_F(ShutdownTest, TheShutdownEventRestartsFromItsHandlerAndDropsWhatWasQueued
   notes.clear();
 
   StepFrames();
-  EXPECT_THAT(notes, ElementsAre("restarter step", "restart", "restarter shutdown", "recorder shutdown"));
+  EXPECT_THAT(notes, ElementsAre("receiver step", "restart", "restarter shutdown", "receiver shutdown",
+                                 "recorder shutdown"));
   EXPECT_FALSE(oldEvents);
   notes.clear();
   StepFrames();
-  EXPECT_THAT(notes, ElementsAre("restarter step", "recorder step"))
+  EXPECT_THAT(notes, ElementsAre("receiver step", "restarter step", "recorder step"))
       << "the new run steps, and hears no ping";
 }
 
