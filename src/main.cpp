@@ -16,6 +16,7 @@
 #include "core/Log.h"
 #include "core/Random.h"
 #include "engine/Engine.h"
+#include "engine/assets/Assets.h"
 #include "engine/input/WindowEvents.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -69,6 +70,10 @@ int Play(app::ProgramOptions options) {
   const std::unique_ptr<backend::LocalBackend> localBackend = launch::StartLocalBackend(options);
   app::Program program(clock, random, std::move(options), /*headless=*/false);
   engine::Engine& engine = program.GetEngine();
+  // Every frame is drawn: the pictures of a screen about to open are decoded beside the game's thread, and
+  // those that a frame shows first are placed side by side.
+  engine.GetAssets().EnableDecodingAhead();
+  program.GetRenderer().PlaceSideBySide(true);
 
   auto next = Clock::now();
   while (!engine.IsQuitting()) {

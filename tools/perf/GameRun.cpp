@@ -20,6 +20,8 @@
 #include "app/RestartSystem.h"
 #include "app/SingletonManager.h"
 #include "backend/LocalBackend.h"
+#include "engine/Engine.h"
+#include "engine/assets/Assets.h"
 #include "engine/render/Renderer.h"
 #include "game/GameManager.h"
 
@@ -88,6 +90,9 @@ void GameRun::Start() {
   const double made = Now();
   m_Driver = std::make_unique<driver::Driver>(std::move(options), 7);
   m_Driver->OnFrame([this](double seconds) { OnFrame(seconds); });
+  // Every frame is drawn here, as in the window.
+  m_Driver->GetProgram().GetEngine().GetAssets().EnableDecodingAhead();
+  m_Driver->GetProgram().GetRenderer().PlaceSideBySide(true);
   SetPaced(m_Paced);
   m_LastFrameEnd = Now();
   m_NextFrame = m_LastFrameEnd;

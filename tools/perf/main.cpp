@@ -122,6 +122,9 @@ constexpr FormTarget kMainForms[] = {
 
 int Frames() {
   GameRun run;
+  // At sixty frames a second, as the window's: what is done beside the game's thread has the time between
+  // frames that it has there.
+  run.SetPaced(true);
   fmt::print("The worst frames of our own work (step and draw list):\n");
   run.Record();
   run.FirstRunHome();

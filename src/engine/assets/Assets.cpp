@@ -1,25 +1,35 @@
 #include "engine/assets/Assets.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/assets/AssetSource.h"
 #include "engine/layout/ObjectTemplate.h"
 
 namespace engine {
 
-/// One worker that decodes sprites in the order in which they were loaded. What is left undecoded when the
-/// assets close is dropped; a sprite that fails here fails again, with its message, when it is drawn.
+/// A few workers that decode sprites in the order in which they were asked for. What is left undecoded when
+/// the assets close is dropped; a sprite that fails here fails again, with its message, when it is drawn.
 class SpriteDecoder {
  public:
-  SpriteDecoder() : m_Worker([this](std::stop_token stop) { Run(stop); }) {}
+  /// Workers beside the game's thread: the largest pictures of a screen are decoded side by side.
+  static constexpr unsigned kMostWorkers = 3;
+
+  SpriteDecoder() {
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 2u, kMostWorkers + 1) - 1;
+    for (unsigned i = 0; i < workers; ++i)
+      m_Workers.emplace_back([this](std::stop_token stop) { Run(stop); });
+  }
   ~SpriteDecoder() {
     {
-      // Under the lock, so that the worker cannot miss it between its test and its wait.
+      // Under the lock, so that no worker can miss it between its test and its wait.
       const std::scoped_lock lock(m_Mutex);
-      m_Worker.request_stop();
+      for (std::jthread& worker : m_Workers) worker.request_stop();
     }
     m_Wake.notify_all();
   }
@@ -32,23 +42,33 @@ class SpriteDecoder {
     m_Wake.notify_one();
   }
 
+  /// Takes back what waits of those sprites.
+  void Remove(const std::vector<SpriteRef>& sprites) {
+    const std::scoped_lock lock(m_Mutex);
+    std::erase_if(m_Waiting, [&](const SpriteRef& waiting) {
+      return std::find(sprites.begin(), sprites.end(), waiting) != sprites.end();
+    });
+  }
+
   bool IsBusy() const {
     const std::scoped_lock lock(m_Mutex);
-    return !m_Waiting.empty() || m_Busy;
+    return !m_Waiting.empty() || m_Busy > 0;
   }
 
  private:
   void Run(const std::stop_token& stop) {
+    bool worked = false;
     while (true) {
       SpriteRef sprite;
       {
         std::unique_lock lock(m_Mutex);
-        m_Busy = false;
+        if (std::exchange(worked, false)) --m_Busy;
         m_Wake.wait(lock, [&] { return stop.stop_requested() || !m_Waiting.empty(); });
         if (stop.stop_requested()) return;
         sprite = std::move(m_Waiting.front());
         m_Waiting.pop_front();
-        m_Busy = true;
+        ++m_Busy;
+        worked = true;
       }
       try {
         sprite->DecodeAhead();
@@ -60,8 +80,8 @@ class SpriteDecoder {
   mutable std::mutex m_Mutex;
   std::condition_variable m_Wake;
   std::deque<SpriteRef> m_Waiting;
-  bool m_Busy = false;
-  std::jthread m_Worker;  // last, so that it stops before the queue goes
+  int m_Busy = 0;
+  std::vector<std::jthread> m_Workers;  // last, so that they stop before the queue goes
 };
 
 namespace {
@@ -76,21 +96,20 @@ std::shared_ptr<const T> Cached(std::map<std::string, std::shared_ptr<const T>, 
   return loaded;
 }
 
+/// The sprites that a template shows as it is built: none under an object made inactive, and of a list of
+/// sprites to choose from none but the one that an image shows.
 void CollectSpriteNames(const LayoutNode& node, std::vector<std::string>& names) {
-  const auto scan = [&](const LayoutElement& element) {
-    for (const LayoutAttribute& attribute : element.attributes) {
-      if (attribute.name != "sprite" && attribute.name != "sprites") continue;
-      std::size_t begin = 0;
-      const std::string& value = attribute.value;
-      while (begin < value.size()) {
-        const std::size_t end = std::min(value.find(' ', begin), value.size());
-        if (end > begin) names.push_back(value.substr(begin, end - begin));
-        begin = end + 1;
-      }
+  const auto attribute = [](const LayoutElement& element, std::string_view name) -> const std::string* {
+    for (const LayoutAttribute& candidate : element.attributes) {
+      if (candidate.name == name) return &candidate.value;
     }
+    return nullptr;
   };
-  scan(node.object);
-  for (const LayoutElement& component : node.components) scan(component);
+  if (const std::string* active = attribute(node.object, "active"); active && *active == "false") return;
+  for (const LayoutElement& component : node.components) {
+    if (const std::string* sprite = attribute(component, "sprite"); sprite && !sprite->empty())
+      names.push_back(*sprite);
+  }
   for (const LayoutNode& child : node.children) CollectSpriteNames(child, names);
 }
 
@@ -105,9 +124,7 @@ std::string Assets::SpritePath(std::string_view name) {
 
 SpriteRef Assets::LoadSprite(std::string_view assetPath) {
   return Cached(m_Sprites, assetPath, [&] {
-    auto sprite = std::make_shared<const Sprite>(std::string(assetPath), m_Source.Read(assetPath));
-    if (m_Decoder) m_Decoder->Add(sprite);
-    return sprite;
+    return std::make_shared<const Sprite>(std::string(assetPath), m_Source.Read(assetPath));
   });
 }
 
@@ -135,13 +152,32 @@ void Assets::Prepare(const ObjectTemplate& objectTemplate) {
   if (!m_Decoder) return;
   std::vector<std::string> names;
   CollectSpriteNames(objectTemplate.Root(), names);
+  std::vector<SpriteRef> sprites;
   for (const std::string& name : names) {
     try {
-      LoadSpriteByName(name);
+      SpriteRef sprite = LoadSpriteByName(name);
+      if (std::find(sprites.begin(), sprites.end(), sprite) == sprites.end())
+        sprites.push_back(std::move(sprite));
     } catch (const AssetError&) {
       // Reported, with the layout's place, when the template is built.
     }
   }
+  // What a screen prepared before the one before this did not draw is not drawn soon: decoded pixels are
+  // megabytes.
+  if (m_Prepared.size() == kPreparedKept) {
+    std::vector<SpriteRef> old = std::move(m_Prepared.front());
+    m_Prepared.pop_front();
+    std::erase_if(old, [&](const SpriteRef& sprite) {
+      const auto wanted = [&](const std::vector<SpriteRef>& batch) {
+        return std::find(batch.begin(), batch.end(), sprite) != batch.end();
+      };
+      return wanted(sprites) || std::any_of(m_Prepared.begin(), m_Prepared.end(), wanted);
+    });
+    m_Decoder->Remove(old);
+    for (const SpriteRef& sprite : old) sprite->ForgetDecodedAhead();
+  }
+  for (const SpriteRef& sprite : sprites) m_Decoder->Add(sprite);
+  m_Prepared.push_back(std::move(sprites));
 }
 
 bool Assets::IsDecoding() const {
@@ -149,6 +185,10 @@ bool Assets::IsDecoding() const {
 }
 
 void Assets::Forget() {
+  for (const std::vector<SpriteRef>& batch : std::exchange(m_Prepared, {})) {
+    m_Decoder->Remove(batch);
+    for (const SpriteRef& sprite : batch) sprite->ForgetDecodedAhead();
+  }
   m_Sprites.clear();
   m_Fonts.clear();
   m_Sounds.clear();

@@ -2,10 +2,12 @@
 // file, when it is missing or broken. Main thread only.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/Font.h"
 #include "engine/assets/Sound.h"
@@ -35,9 +37,12 @@ class Assets {
   /// The whole file.
   std::shared_ptr<const std::string> LoadText(std::string_view assetPath);
 
-  /// From now on a worker decodes each sprite as soon as it is loaded. For runs that draw every frame.
+  /// From now on Prepare has workers decode pictures before they are drawn. For runs that draw every frame.
   void EnableDecodingAhead();
-  /// Loads the sprites that a template names, when decoding ahead; errors wait for its instantiation.
+  bool DecodesAhead() const { return m_Decoder != nullptr; }
+  /// When decoding ahead, loads the sprites that a template shows as it is built and has them decoded, so
+  /// that the frame that first draws them need not; errors wait for its instantiation. Pixels prepared for
+  /// templates before the last two and not drawn yet are let go.
   void Prepare(const ObjectTemplate& objectTemplate);
   /// The worker is busy: what waits for this to turn false is drawn without a long frame.
   bool IsDecoding() const;
@@ -54,7 +59,10 @@ class Assets {
   Cache<Font> m_Fonts;
   Cache<Sound> m_Sounds;
   Cache<std::string> m_Texts;
+  static constexpr std::size_t kPreparedKept = 2;
+
   std::unique_ptr<SpriteDecoder> m_Decoder;
+  std::deque<std::vector<SpriteRef>> m_Prepared;  ///< The sprites of the latest Prepare calls, oldest first.
 };
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <charconv>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -67,7 +69,10 @@ std::optional<Border> ParseBorder(std::string_view text) {
 
 struct Sprite::Decoded {
   std::mutex mutex;
+  std::condition_variable finished;
   std::optional<Bitmap> pixels;
+  bool decoding = false;
+  bool forgotten = false;  ///< The decoding under way is not wanted any more.
 };
 
 // Every chunk is framed and checked here, so that a file cut short or damaged is refused at load, with its
@@ -127,23 +132,35 @@ std::string Sprite::Name() const {
 
 Bitmap Sprite::Pixels() const {
   {
-    const std::scoped_lock lock(m_Decoded->mutex);
+    std::unique_lock lock(m_Decoded->mutex);
+    // The decoding under way is as far along as any this thread could start.
+    m_Decoded->finished.wait(lock, [this] { return !m_Decoded->decoding; });
     if (m_Decoded->pixels) return *std::exchange(m_Decoded->pixels, std::nullopt);
   }
+  return Decode();
+}
+
+Bitmap Sprite::Decode() const {
   SDL_RWops* stream = SDL_RWFromConstMem(m_Png.data(), static_cast<int>(m_Png.size()));
   SDL_Surface* decoded = stream ? IMG_LoadPNG_RW(stream) : nullptr;
   if (stream) SDL_RWclose(stream);
-  SDL_Surface* converted = decoded ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-  if (decoded) SDL_FreeSurface(decoded);
+  if (!decoded)
+    throw AssetError(fmt::format("{0}: the pixels cannot be decoded: {1}", m_Path, SDL_GetError()));
+  // Straight into the bitmap, but for a picture of few colours, which the display library turns into colours
+  // on a surface of its own.
+  SDL_Surface* colours = SDL_ISPIXELFORMAT_INDEXED(decoded->format->format)
+                             ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0)
+                             : nullptr;
+  const SDL_Surface* source = colours ? colours : decoded;
+  Bitmap pixels(source->w, source->h);
+  const bool converted = (colours || !SDL_ISPIXELFORMAT_INDEXED(decoded->format->format)) &&
+                         SDL_ConvertPixels(source->w, source->h, source->format->format, source->pixels,
+                                           source->pitch, SDL_PIXELFORMAT_ARGB8888, pixels.Row(0),
+                                           source->w * static_cast<int>(sizeof(Pixel))) == 0;
+  if (colours) SDL_FreeSurface(colours);
+  SDL_FreeSurface(decoded);
   if (!converted)
     throw AssetError(fmt::format("{0}: the pixels cannot be decoded: {1}", m_Path, SDL_GetError()));
-
-  Bitmap pixels(converted->w, converted->h);
-  for (int y = 0; y < converted->h; ++y) {
-    std::memcpy(pixels.Row(y), static_cast<const char*>(converted->pixels) + y * converted->pitch,
-                static_cast<std::size_t>(converted->w) * sizeof(Pixel));
-  }
-  SDL_FreeSurface(converted);
   pixels.Premultiply();
   return pixels;
 }
@@ -151,11 +168,35 @@ Bitmap Sprite::Pixels() const {
 void Sprite::DecodeAhead() const {
   {
     const std::scoped_lock lock(m_Decoded->mutex);
-    if (m_Decoded->pixels) return;
+    if (m_Decoded->decoding) m_Decoded->forgotten = false;  // wanted again
+    if (m_Decoded->pixels || m_Decoded->decoding) return;
+    m_Decoded->decoding = true;
   }
-  Bitmap pixels = Pixels();
+  std::optional<Bitmap> pixels;
+  std::exception_ptr failure;
+  try {
+    pixels = Decode();
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  {
+    const std::scoped_lock lock(m_Decoded->mutex);
+    if (!std::exchange(m_Decoded->forgotten, false)) m_Decoded->pixels = std::move(pixels);
+    m_Decoded->decoding = false;
+  }
+  m_Decoded->finished.notify_all();
+  if (failure) std::rethrow_exception(failure);
+}
+
+bool Sprite::IsDecodedAhead() const {
   const std::scoped_lock lock(m_Decoded->mutex);
-  m_Decoded->pixels = std::move(pixels);
+  return m_Decoded->pixels.has_value();
+}
+
+void Sprite::ForgetDecodedAhead() const {
+  const std::scoped_lock lock(m_Decoded->mutex);
+  m_Decoded->pixels.reset();
+  if (m_Decoded->decoding) m_Decoded->forgotten = true;
 }
 
 }  // namespace engine

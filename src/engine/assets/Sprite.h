@@ -32,12 +32,19 @@ class Sprite final : public Picture {
   Vec2 Size() const { return m_Size; }
   const Border& GetBorder() const { return m_Border; }
 
+  /// Takes the pixels decoded ahead, waiting for a decoding under way, or else decodes them now.
   Bitmap Pixels() const override;
   /// Decodes now for the next Pixels(). Safe on any thread.
   void DecodeAhead() const;
+  /// Whether pixels decoded ahead wait for the next Pixels().
+  bool IsDecodedAhead() const;
+  /// Lets go of pixels decoded ahead that nobody took, also of those still being decoded.
+  void ForgetDecodedAhead() const;
 
  private:
   struct Decoded;
+
+  Bitmap Decode() const;
 
   std::string m_Path;
   std::string m_Png;

@@ -2,9 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include <sys/mman.h>
 
 namespace engine {
 namespace {
+
+/// From this size on, a block is pages of its own.
+constexpr std::size_t kOwnPages = std::size_t{1} << 20;
 
 constexpr int Channel(Pixel pixel, int shift) {
   return static_cast<int>(pixel >> shift & 0xFF);
@@ -16,6 +24,26 @@ constexpr Pixel Compose(int alpha, int red, int green, int blue) {
 }
 
 }  // namespace
+
+void* AllocateZeroed(std::size_t bytes) {
+  if (bytes >= kOwnPages) {
+    void* memory = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) throw std::bad_alloc();
+    return memory;
+  }
+  void* memory = std::calloc(bytes, 1);
+  if (!memory && bytes > 0) throw std::bad_alloc();
+  return memory;
+}
+
+void FreeZeroed(void* memory, std::size_t bytes) noexcept {
+  if (!memory) return;
+  if (bytes >= kOwnPages) {
+    munmap(memory, bytes);
+  } else {
+    std::free(memory);
+  }
+}
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : m_Width(std::max(width, 0)),
@@ -34,16 +62,19 @@ void Bitmap::Fill(const PixelRect& area, Pixel pixel) {
 
 void Bitmap::PasteWithRim(const Bitmap& source, int x, int y) {
   if (source.IsEmpty()) return;
+  const int width = source.Width();
+  // The columns of the source that land on the target, then the rim on either side.
+  const int first = std::max(x, 0);
+  const int last = std::min(x + width, m_Width);
   for (int row = -1; row <= source.Height(); ++row) {
     const int targetY = y + row;
     if (targetY < 0 || targetY >= m_Height) continue;
     const Pixel* from = source.Row(std::clamp(row, 0, source.Height() - 1));
     Pixel* to = Row(targetY);
-    for (int column = -1; column <= source.Width(); ++column) {
-      const int targetX = x + column;
-      if (targetX < 0 || targetX >= m_Width) continue;
-      to[targetX] = from[std::clamp(column, 0, source.Width() - 1)];
-    }
+    if (first < last)
+      std::memcpy(to + first, from + (first - x), static_cast<std::size_t>(last - first) * sizeof(Pixel));
+    if (x - 1 >= 0 && x - 1 < m_Width) to[x - 1] = from[0];
+    if (x + width >= 0 && x + width < m_Width) to[x + width] = from[width - 1];
   }
 }
 

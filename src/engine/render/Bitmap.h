@@ -24,6 +24,12 @@ struct PixelRect {
   bool operator==(const PixelRect&) const = default;
 };
 
+/// Zeroed memory; a large block is fresh pages of the system's own, handed back to it whole when freed, so
+/// that a picture decoded on some thread leaves nothing behind in that thread's heap, and the atlas's pages
+/// and decoded pictures never sit in freed heap memory. Throws std::bad_alloc.
+void* AllocateZeroed(std::size_t bytes);
+void FreeZeroed(void* memory, std::size_t bytes) noexcept;
+
 /// Storage that the system hands out zeroed. A large block is fresh pages, which are filled only as they are
 /// first written: a big transparent bitmap, such as a new atlas page, costs nothing until it is drawn on.
 /// Elements made without a value are left as they came, zero; a Bitmap never grows its storage, so that
@@ -36,12 +42,8 @@ struct ZeroedAllocator {
   template <class U>
   ZeroedAllocator(const ZeroedAllocator<U>& /*other*/) noexcept {}
 
-  T* allocate(std::size_t count) {
-    void* memory = std::calloc(count, sizeof(T));
-    if (!memory) throw std::bad_alloc();
-    return static_cast<T*>(memory);
-  }
-  void deallocate(T* memory, std::size_t /*count*/) noexcept { std::free(memory); }
+  T* allocate(std::size_t count) { return static_cast<T*>(AllocateZeroed(count * sizeof(T))); }
+  void deallocate(T* memory, std::size_t count) noexcept { FreeZeroed(memory, count * sizeof(T)); }
 
   template <class U>
   void construct(U* /*place*/) noexcept {}

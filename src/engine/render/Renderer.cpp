@@ -76,12 +76,23 @@ std::vector<DrawVertex> ClipPolygon(std::vector<DrawVertex> polygon, const Rect&
 struct Renderer::State {
   explicit State(World& world) : world(world) {}
 
+  /// A graphic of this frame with its mesh as it is drawn now, and the clip in the target's pixels.
+  struct Shown {
+    Graphic* graphic = nullptr;
+    float alpha = 0;
+    std::optional<Rect> clip;
+    const Mesh* mesh = nullptr;
+  };
+
   World& world;
   TextureCache textures;
   DrawList list;
   Bitmap capture;
   std::set<std::string> reported;
   Handle<Camera> baseCamera;
+  // Kept between frames for their storage.
+  std::vector<Shown> shown;
+  std::vector<TextureCache::Wanted> wanted;
 
   /// The first active base camera of the scene. Finding it walks the whole scene, hidden objects and all,
   /// so the one found is kept while it stays an active base camera.
@@ -152,20 +163,50 @@ struct Renderer::State {
     list.batches.push_back({page, blend, static_cast<int>(list.indices.size()), 0});
   }
 
-  void AddGraphic(Graphic& graphic, const DrawState& state, const Placement& placement) {
-    const Color tint = graphic.Tint();
-    const float alpha = state.alpha * tint.a;
-    if (alpha <= 0) return;
-    const Affine& toWorld = graphic.GetTransform().LocalToWorld();
-    std::optional<Rect> clip;
-    if (state.clip) {
-      const Vec2 a = placement.ToTarget(state.clip->min);
-      const Vec2 b = placement.ToTarget(state.clip->max);
-      clip = Rect{glm::min(a, b), glm::max(a, b)};
-      if (clip->IsEmpty()) return;
+  /// The graphics of which something shows. Each mesh is asked for once a frame: a text chooses the size of
+  /// its glyphs from how often it is asked at one scale.
+  void CollectShown(const std::vector<PlacedGraphic>& graphics, const Placement& placement) {
+    shown.clear();
+    for (const PlacedGraphic& placed : graphics) {
+      Graphic& graphic = *placed.graphic;
+      const float alpha = placed.state.alpha * graphic.Tint().a;
+      if (alpha <= 0) continue;
+      std::optional<Rect> clip;
+      if (placed.state.clip) {
+        const Vec2 a = placement.ToTarget(placed.state.clip->min);
+        const Vec2 b = placement.ToTarget(placed.state.clip->max);
+        clip = Rect{glm::min(a, b), glm::max(a, b)};
+        if (clip->IsEmpty()) continue;
+      }
+      const Affine& toWorld = graphic.GetTransform().LocalToWorld();
+      try {
+        const Mesh& mesh =
+            graphic.GetMesh(placement.scale * std::max(Length(toWorld.xAxis), Length(toWorld.yAxis)));
+        shown.push_back({&graphic, alpha, clip, &mesh});
+      } catch (const AssetError& error) {
+        Report(error);
+      }
     }
-    const float pixelsPerUnit = placement.scale * std::max(Length(toWorld.xAxis), Length(toWorld.yAxis));
-    const Mesh& mesh = graphic.GetMesh(pixelsPerUnit);
+  }
+
+  /// Places every picture that the frame shows for the first time, all at once.
+  void PlaceNewPictures() {
+    wanted.clear();
+    for (const Shown& graphic : shown) {
+      for (const Mesh::Part& part : graphic.mesh->Parts()) {
+        if (part.paint.picture && !textures.Has(*part.paint.picture, part.paint.grey))
+          wanted.push_back({part.paint.picture, part.paint.grey});
+      }
+    }
+    textures.PlaceAll(wanted);
+  }
+
+  void AddGraphic(const Shown& graphic, const Placement& placement) {
+    const Mesh& mesh = *graphic.mesh;
+    const std::optional<Rect>& clip = graphic.clip;
+    const float alpha = graphic.alpha;
+    const Color tint = graphic.graphic->Tint();
+    const Affine& toWorld = graphic.graphic->GetTransform().LocalToWorld();
     const std::vector<Mesh::Part>& parts = mesh.Parts();
     const std::vector<int>& indices = mesh.Indices();
     const std::vector<Vertex>& vertices = mesh.Vertices();
@@ -219,15 +260,21 @@ const DrawList& Renderer::BuildDrawList(Vec2 targetSize) {
   list.textures = &state.textures;
   const Placement placement = state.Place(list.targetSize);
 
-  for (const PlacedGraphic& placed : GraphicsInDrawOrder(state.world)) {
+  state.CollectShown(GraphicsInDrawOrder(state.world), placement);
+  state.PlaceNewPictures();
+  for (const State::Shown& graphic : state.shown) {
     try {
-      state.AddGraphic(*placed.graphic, placed.state, placement);
+      state.AddGraphic(graphic, placement);
     } catch (const AssetError& error) {
       state.Report(error);
     }
   }
   std::erase_if(list.batches, [](const DrawBatch& batch) { return batch.indexCount == 0; });
   return list;
+}
+
+void Renderer::PlaceSideBySide(bool sideBySide) {
+  m_State->textures.UseHelpers(sideBySide);
 }
 
 const Bitmap& Renderer::Capture(Vec2 targetSize) {

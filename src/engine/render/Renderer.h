@@ -22,6 +22,10 @@ class Renderer {
   /// call.
   const DrawList& BuildDrawList(Vec2 targetSize);
 
+  /// For runs that draw every frame: the pictures that a frame shows first are decoded and packed side by
+  /// side on helper threads, which hold memory of their own.
+  void PlaceSideBySide(bool sideBySide);
+
   /// Draws the current frame in software. Valid until the next call.
   const Bitmap& Capture(Vec2 targetSize);
   /// Writes the current frame as a PNG; throws when the file cannot be written.

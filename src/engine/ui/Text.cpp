@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/assets/AssetSource.h"
@@ -20,6 +21,8 @@ constexpr float kDefaultMinScale = 0.6f;
 constexpr float kUnbounded = 1e6f;
 /// Larger glyphs are drawn at this many pixels and stretched, which spares the memory of huge pictures.
 constexpr int kLargestGlyph = 512;
+/// How far the glyphs of one scale are stretched while the scale moves.
+constexpr float kMostStretch = 1.25f;
 
 /// Spaces, controls and inline sprites.
 bool DrawsNoGlyph(const PlacedCharacter& c) {
@@ -262,7 +265,15 @@ void Text::Load(Properties& properties) {
 }
 
 void Text::OnResolution(float pixelsPerUnit) {
-  SetAndMarkDirty(m_GlyphScale, pixelsPerUnit);
+  // While the scale moves, as a popup scales in, the glyphs drawn for a scale near it serve, stretched a
+  // little by their quads: drawing them anew for every frame's scale would take milliseconds a frame and fill
+  // the atlas with sizes seen once. A text drawn for the first time, or at the scale of its last drawing, is
+  // drawn exactly.
+  const bool first = m_DrawnScale == 0;
+  const bool still = pixelsPerUnit == std::exchange(m_DrawnScale, pixelsPerUnit);
+  if (first || still || m_GlyphScale <= 0 || pixelsPerUnit > m_GlyphScale * kMostStretch ||
+      pixelsPerUnit * kMostStretch < m_GlyphScale)
+    SetAndMarkDirty(m_GlyphScale, pixelsPerUnit);
 }
 
 void Text::OnPopulateMesh(Mesh& mesh) {

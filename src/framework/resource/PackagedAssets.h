@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "core/Log.h"
@@ -31,6 +32,7 @@ std::shared_ptr<const engine::Sound> LoadPackaged<engine::Sound>(const std::stri
 template <class T>
 void ResourceComponent::LoadAsset(engine::Lifetime& owner, std::string assetName, int priority,
                                   AssetLoaded<T> onSuccess, AssetFailed onFailure) {
+  if constexpr (std::is_same_v<T, engine::ObjectTemplate>) PrepareAhead(assetName);
   Enqueue(
       owner, priority,
       [assetName = std::move(assetName), onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)] {

@@ -8,6 +8,7 @@
 #include "core/Log.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetSource.h"
+#include "engine/assets/Assets.h"
 #include "engine/layout/ObjectTemplate.h"
 #include "engine/layout/Properties.h"
 #include "engine/layout/Templates.h"
@@ -53,6 +54,16 @@ template void ResourceComponent::LoadAsset<engine::ObjectTemplate>(engine::Lifet
 void ResourceComponent::InitResources(engine::Lifetime& owner, std::function<void()> onComplete) {
   engine::Engine::Current().GetAssetSource().SetReplacements({});
   Enqueue(owner, std::numeric_limits<int>::max(), std::move(onComplete));
+}
+
+void ResourceComponent::PrepareAhead(const std::string& assetName) {
+  engine::Assets& assets = engine::Engine::Current().GetAssets();
+  if (!assets.DecodesAhead()) return;
+  try {
+    assets.Prepare(*LoadPackaged<engine::ObjectTemplate>(assetName));
+  } catch (const std::exception&) {
+    // The load itself meets the error again and answers with it.
+  }
 }
 
 void ResourceComponent::Enqueue(engine::Lifetime& owner, int priority, std::function<void()> run) {

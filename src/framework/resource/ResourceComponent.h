@@ -65,6 +65,8 @@ class ResourceComponent final : public FrameworkComponent {
   void OnShutdown() override;
 
   void Enqueue(engine::Lifetime& owner, int priority, std::function<void()> run);
+  /// Has the pictures that a layout shows decoded while its load waits for a later frame.
+  static void PrepareAhead(const std::string& assetName);
 
   std::vector<PendingLoad> m_Pending;  ///< In the order in which they are served.
   int m_LoadsPerFrame = 16;

@@ -40,13 +40,37 @@ TEST_F(AssetsTest, ReadsSizeAndBorderAtLoadAndPixelsOnlyWhenAsked) {
   EXPECT_NE(assets.LoadSpriteByName("Test/bar"), sprite);
 }
 
-TEST_F(AssetsTest, DecodesAheadOnAWorker) {
-  AddSprite("bar", Good());
+TEST_F(AssetsTest, DecodesAheadWhatALayoutShowsAndLetsGoOfWhatWasNotDrawn) {
+  for (const char* name : {"shown", "hidden", "listed", "next", "last"}) AddSprite(name, Good());
+  const auto sprite = [&](const char* name) { return assets.LoadSpriteByName(std::string("Test/") + name); };
+  const auto prepare = [&](const std::string& layout) {
+    assets.Prepare(engine.GetTemplates().Parse(layout));
+    while (assets.IsDecoding()) std::this_thread::yield();
+  };
+
+  prepare(R"(<Node><Image sprite="Test/shown"/></Node>)");
+  EXPECT_FALSE(sprite("shown")->IsDecodedAhead()) << "only when asked to decode ahead";
+
   assets.EnableDecodingAhead();
-  assets.Prepare(
-      engine.GetTemplates().Parse(R"(<Node><Image sprite="Test/bar"/><Image sprite="Test/none"/></Node>)"));
-  while (assets.IsDecoding()) std::this_thread::yield();
-  EXPECT_EQ(assets.LoadSpriteByName("Test/bar")->Pixels().At(0, 0), 0xFF0000FFu);
+  prepare(R"(<Node>
+    <Image sprite="Test/shown" sprites="Test/shown Test/listed"/><Image sprite="Test/none"/>
+    <Node active="false"><Image sprite="Test/hidden"/></Node>
+  </Node>)");
+  EXPECT_TRUE(sprite("shown")->IsDecodedAhead());
+  EXPECT_FALSE(sprite("hidden")->IsDecodedAhead()) << "under an inactive object";
+  EXPECT_FALSE(sprite("listed")->IsDecodedAhead()) << "one of a list to choose from";
+  EXPECT_EQ(sprite("shown")->Pixels().At(0, 0), 0xFF0000FFu);
+  EXPECT_FALSE(sprite("shown")->IsDecodedAhead()) << "taken by the one who drew it";
+
+  // Pixels that two later screens came after are not kept for a drawing that is not coming.
+  prepare(R"(<Node><Image sprite="Test/shown"/></Node>)");
+  prepare(R"(<Node><Image sprite="Test/next"/></Node>)");
+  EXPECT_TRUE(sprite("shown")->IsDecodedAhead());
+  prepare(R"(<Node><Image sprite="Test/last"/></Node>)");
+  EXPECT_FALSE(sprite("shown")->IsDecodedAhead());
+  EXPECT_TRUE(sprite("next")->IsDecodedAhead());
+  EXPECT_TRUE(sprite("last")->IsDecodedAhead());
+  EXPECT_EQ(sprite("shown")->Pixels().At(0, 0), 0xFF0000FFu) << "decoded when drawn after all";
 }
 
 TEST_F(AssetsTest, ABrokenPictureNamesItsFileAndPlace) {

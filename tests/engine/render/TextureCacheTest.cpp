@@ -1,5 +1,10 @@
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "engine/assets/AssetSource.h"
 #include "engine/render/Picture.h"
 #include "engine/render/TextureCache.h"
 
@@ -56,6 +61,52 @@ TEST(TextureCacheTest, PacksPicturesWithRimsAndUploadsOnlyWhatChanged) {
 
   const Painted wide(5000, 10, 0xFF00FF00);
   EXPECT_EQ(cache.PlaceOf(wide, false).rect.width, 1250);
+}
+
+class Broken final : public Picture {
+ public:
+  Bitmap Pixels() const override { throw AssetError("broken.png: the pixels cannot be decoded"); }
+};
+
+TEST(TextureCacheTest, PlacesAFramesNewPicturesAtOnceAsOneAfterAnotherWould) {
+  std::vector<std::unique_ptr<Painted>> pictures;
+  for (int i = 0; i < 12; ++i) {
+    pictures.push_back(
+        std::make_unique<Painted>(40 + 90 * i, 30 + 70 * (i % 5), 0xFF000000u + 0x151515u * i));
+  }
+  const Broken broken;
+  std::vector<TextureCache::Wanted> wanted;
+  for (const auto& picture : pictures) wanted.push_back({picture.get(), false});
+  wanted.insert(wanted.begin() + 3, {&broken, false});
+  wanted.push_back({pictures[2].get(), true});
+  wanted.push_back({pictures[0].get(), false});  // twice in one frame
+
+  TextureCache oneByOne;
+  for (const auto& picture : pictures) oneByOne.PlaceOf(*picture, false);
+  oneByOne.PlaceOf(*pictures[2], true);
+  TextureCache atOnce;
+  atOnce.UseHelpers(true);
+  atOnce.PlaceOf(*pictures[5], false);
+  atOnce.Clear();  // the picture is asked again below
+  atOnce.PlaceAll(wanted);
+
+  ASSERT_EQ(atOnce.PageCount(), oneByOne.PageCount());
+  for (int page = 0; page < atOnce.PageCount(); ++page) {
+    EXPECT_EQ(atOnce.Page(page).Bytes(), oneByOne.Page(page).Bytes());
+    EXPECT_TRUE(std::equal(atOnce.Page(page).Row(0),
+                           atOnce.Page(page).Row(0) + TextureCache::kPageSize * TextureCache::kPageSize,
+                           oneByOne.Page(page).Row(0)))
+        << "page " << page;
+  }
+  for (const auto& picture : pictures) {
+    EXPECT_TRUE(atOnce.Has(*picture, false));
+    EXPECT_EQ(atOnce.PlaceOf(*picture, false).rect, oneByOne.PlaceOf(*picture, false).rect);
+  }
+  EXPECT_EQ(pictures[0]->asked, 2) << "once by each cache";
+  EXPECT_EQ(atOnce.PlaceOf(*pictures[2], true).rect, oneByOne.PlaceOf(*pictures[2], true).rect);
+  // What cannot be drawn is left to the one who draws it, who reports it.
+  EXPECT_FALSE(atOnce.Has(broken, false));
+  EXPECT_THROW(atOnce.PlaceOf(broken, false), AssetError);
 }
 
 TEST(TextureCacheTest, StartsAfreshWhenTooLargeButKeepsWhatOneFrameNeeds) {

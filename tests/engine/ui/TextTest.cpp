@@ -106,6 +106,26 @@ TEST_F(TextTest, DrawsShadowOutlineAndLettersOverGlyphPictures) {
               0.15f);
 }
 
+TEST_F(TextTest, KeepsItsGlyphsWhileItsScaleMovesAndDrawsThemExactlyOnceItStays) {
+  Text& label = Label(R"(size="300,80" text="Gold" fontSize="40")");
+  const auto glyph = [&](float pixelsPerUnit) {
+    return label.GetMesh(pixelsPerUnit).Parts().front().paint.picture;
+  };
+  const Picture* atOne = glyph(1);
+  // A popup scaling in: each frame a little larger.
+  EXPECT_EQ(glyph(1.1f), atOne);
+  EXPECT_EQ(glyph(1.2f), atOne);
+  const Picture* larger = glyph(1.3f);  // too far from the glyphs' own scale
+  EXPECT_NE(larger, atOne);
+  EXPECT_EQ(glyph(1.4f), larger);
+  // At rest: drawn for that scale.
+  const Picture* settled = glyph(1.4f);
+  EXPECT_NE(settled, larger);
+  EXPECT_EQ(glyph(1.4f), settled);
+  EXPECT_NEAR(static_cast<float>(settled->Pixels().Height()) / static_cast<float>(atOne->Pixels().Height()),
+              1.4f, 0.1f);
+}
+
 TEST_F(TextTest, TextsShareABatchAndShowInlineSprites) {
   const std::string coin =
       AddSprite("coin", tests::MakePng(tests::FramedPixels(20, 10, 1, 0xFFFFD23F, 0xFFFF9F1C)));

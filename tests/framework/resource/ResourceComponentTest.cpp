@@ -1,13 +1,17 @@
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
 
+#include "engine/Engine.h"
+#include "engine/assets/Assets.h"
 #include "engine/layout/ObjectTemplate.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/base/BaseComponent.h"
 #include "framework/resource/ResourceComponent.h"
+#include "tests/engine/support/PngFile.h"
 #include "tests/framework/support/FrameworkTest.h"
 
 namespace framework {
@@ -62,6 +66,31 @@ TEST_F(ResourceComponentTest, AnswersInALaterFrameHighestPriorityFirst) {
   EXPECT_EQ(loaded[2], "alpha");
   EXPECT_EQ(layoutRoot, "Panel/child");
   EXPECT_EQ(resources->PendingCount(), 0u);
+}
+
+TEST_F(ResourceComponentTest, HasTheSpritesOfALayoutDecodedWhileItsLoadWaits) {
+  WriteAsset(engine::Assets::SpritePath("Test/dot"),
+             engine::tests::MakePng(engine::tests::FramedPixels(4, 4, 1, 0xFF00FF00, 0xFF00FF00)));
+  WriteAsset("Forms/Dot.layout", R"(<Node><Image sprite="Test/dot"/></Node>)");
+  engine::Assets& assets = engine.GetAssets();
+  assets.EnableDecodingAhead();
+  bool built = false;
+  resources->LoadAsset<engine::ObjectTemplate>(owner, "Forms/Dot.layout", 0,
+                                               [&](std::shared_ptr<const engine::ObjectTemplate> layout) {
+                                                 layout->Instantiate();
+                                                 built = true;
+                                               });
+  resources->LoadAsset<engine::ObjectTemplate>(owner, "Forms/Broken.layout", 0, {},
+                                               [&](const std::string& error) { loaded.push_back(error); });
+  while (assets.IsDecoding()) std::this_thread::yield();
+  EXPECT_TRUE(assets.LoadSpriteByName("Test/dot")->IsDecodedAhead());
+  EXPECT_FALSE(built);
+  EXPECT_THAT(loaded, IsEmpty()) << "a broken layout answers in a later frame all the same";
+
+  StepFrames();
+  EXPECT_TRUE(built);
+  ASSERT_EQ(loaded.size(), 1u);
+  EXPECT_THAT(loaded[0], HasSubstr("Forms/Broken.layout"));
 }
 
 TEST_F(ResourceComponentTest, ALoadWhoseOwnerEndsNeverCallsBack) {
