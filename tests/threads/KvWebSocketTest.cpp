@@ -219,7 +219,8 @@ TEST_F(KvWebSocketTest,
   client->Connect();
   ASSERT_TRUE(WaitFor([&] { return client->IsOpen(); }));
   server.Stop();
-  ASSERT_TRUE(WaitFor([&] { return LoggedCount("Reconnect Number reached MaxCount!") >= 2; }));
+  // Two whole cycles of refused attempts: slow under the thread sanitizer on a busy machine.
+  ASSERT_TRUE(WaitFor([&] { return LoggedCount("Reconnect Number reached MaxCount!") >= 2; }, 40s));
   const auto lines = Logged();
   const auto first = std::find(lines.begin(), lines.end(), std::string("Reconnect Number reached MaxCount!"));
   EXPECT_EQ(std::count_if(lines.begin(), first,
