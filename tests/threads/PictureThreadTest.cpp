@@ -19,8 +19,10 @@ constexpr std::uint32_t kBlue = 0xFF0000FF;
 TEST(PictureThreadTest, ADrawingTakesThePixelsOfADecodingUnderWayOrDecodesItself) {
   const std::string png = tests::MakePng(tests::FramedPixels(300, 200, 1, kBlue, kBlue));
   for (int round = 0; round < 20; ++round) {
+    constexpr int kSprites = 4;
     std::vector<std::unique_ptr<Sprite>> sprites;
-    for (int i = 0; i < 4; ++i) sprites.push_back(std::make_unique<Sprite>("Test/blue.png", png));
+    sprites.reserve(kSprites);
+    for (int i = 0; i < kSprites; ++i) sprites.push_back(std::make_unique<Sprite>("Test/blue.png", png));
     std::thread worker([&] {
       for (const auto& sprite : sprites) sprite->DecodeAhead();
     });

@@ -69,13 +69,16 @@ class Broken final : public Picture {
 };
 
 TEST(TextureCacheTest, PlacesAFramesNewPicturesAtOnceAsOneAfterAnotherWould) {
+  constexpr int kPictures = 12;
   std::vector<std::unique_ptr<Painted>> pictures;
-  for (int i = 0; i < 12; ++i) {
+  pictures.reserve(kPictures);
+  for (int i = 0; i < kPictures; ++i) {
     pictures.push_back(
         std::make_unique<Painted>(40 + 90 * i, 30 + 70 * (i % 5), 0xFF000000u + 0x151515u * i));
   }
   const Broken broken;
   std::vector<TextureCache::Wanted> wanted;
+  wanted.reserve(pictures.size() + 3);
   for (const auto& picture : pictures) wanted.push_back({picture.get(), false});
   wanted.insert(wanted.begin() + 3, {&broken, false});
   wanted.push_back({pictures[2].get(), true});
