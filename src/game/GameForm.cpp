@@ -29,6 +29,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/tween/Tweening.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -57,6 +58,11 @@ constexpr float kStarReturnSeconds = 1;
 constexpr float kBarSeconds = 0.1f;
 constexpr float kBonusBarSeconds = 0.2f;
 constexpr float kPulseScale = 1.5f;
+/// When the combo burst is readied after the board is built, and how long its ready-only copy stays.
+constexpr float kReadyComboAfterSeconds = 0.2f;
+constexpr float kReadyComboSeconds = 0.1f;
+/// Far enough into the combo's burst that every part of it shows.
+constexpr float kReadyBurstSeconds = 0.3f;
 constexpr float kSetUpSeconds = 0.25f;
 constexpr float kGridFreeSeconds = 0.2f;
 constexpr float kBonusDelaySeconds = 1.7f;
@@ -315,6 +321,8 @@ void GameForm::SetUI() {
   varTime_text->Object().Parent()->SetActive(m_levelData.time > 0);
   if (m_levelData.time > 0) varTime_text->SetText(Clock(m_levelData.time));
   varCombo_Slider->SetActive(false);
+  // Not in the frame that builds the board, which has enough to do.
+  engine::DelayedCall(m_BoardLife, kReadyComboAfterSeconds, [this] { ReadyCombo(); }).SetRealTime();
   m_BarTween.Kill();
   varStar_silder->SetFillAmount(kEmptyBar);
   for (engine::Image* light : {varStar_1_light, varStar_2_light, varStar_3_light})
@@ -524,6 +532,21 @@ void GameForm::CanelTipsLine() {
 
 void GameForm::HideLines() {
   for (engine::Image* line : allLineList) line->Object().SetActive(false);
+}
+
+// The combo's burst shows its pictures only while it plays: the first combo would decode and pack them in
+// its frame. A copy of it, drawn nowhere, readies them in the frames of the reveal.
+void GameForm::ReadyCombo() {
+  engine::SceneObject& burst = m_ComboBurst->Object().Clone(m_ComboBurst->Object().Parent());
+  burst.SetActive(true);
+  auto& animation = burst.Get<engine::SkeletonAnimation>();
+  animation.SetAnimation(0, "animation", false);
+  animation.Advance(kReadyBurstSeconds);
+  for (engine::Graphic* graphic : burst.AllInChildren<engine::Graphic>()) graphic->SetReadyOnly(true);
+  engine::Handle<engine::SceneObject> handle(burst);
+  engine::DelayedCall(m_BoardLife, kReadyComboSeconds, [handle] {
+    if (handle) handle->Destroy();
+  }).SetRealTime();
 }
 
 void GameForm::ShowCombo(float time, float value, bool animate) {

@@ -88,6 +88,8 @@ class GameForm final : public ui::UGuiForm {
   void CanelTipsLine();
   void HideLines();
   void ShowCombo(float time, float value, bool animate);
+  /// Readies the combo burst's first showing while the board is revealed.
+  void ReadyCombo();
   void ShowTimeToStar(float time);
   void UpdateGoldEvent();
   void UpdatePropButtons();

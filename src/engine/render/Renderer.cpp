@@ -92,6 +92,7 @@ struct Renderer::State {
   Handle<Camera> baseCamera;
   // Kept between frames for their storage.
   std::vector<Shown> shown;
+  std::vector<const Mesh*> readied;  ///< Of the ready-only graphics: their pictures are packed, not drawn.
   std::vector<TextureCache::Wanted> wanted;
 
   /// The first active base camera of the scene. Finding it walks the whole scene, hidden objects and all,
@@ -167,9 +168,14 @@ struct Renderer::State {
   /// its glyphs from how often it is asked at one scale.
   void CollectShown(const std::vector<PlacedGraphic>& graphics, const Placement& placement) {
     shown.clear();
+    readied.clear();
     for (const PlacedGraphic& placed : graphics) {
       Graphic& graphic = *placed.graphic;
       const float alpha = placed.state.alpha * graphic.Tint().a;
+      if (graphic.IsReadyOnly()) {
+        Ready(graphic, placement);
+        continue;
+      }
       if (alpha <= 0) continue;
       std::optional<Rect> clip;
       if (placed.state.clip) {
@@ -189,15 +195,27 @@ struct Renderer::State {
     }
   }
 
-  /// Places every picture that the frame shows for the first time, all at once.
+  void Ready(Graphic& graphic, const Placement& placement) {
+    const Affine& toWorld = graphic.GetTransform().LocalToWorld();
+    try {
+      readied.push_back(
+          &graphic.GetMesh(placement.scale * std::max(Length(toWorld.xAxis), Length(toWorld.yAxis))));
+    } catch (const AssetError& error) {
+      Report(error);
+    }
+  }
+
+  /// Places every picture that the frame shows, or readies, for the first time, all at once.
   void PlaceNewPictures() {
     wanted.clear();
-    for (const Shown& graphic : shown) {
-      for (const Mesh::Part& part : graphic.mesh->Parts()) {
+    const auto want = [this](const Mesh& mesh) {
+      for (const Mesh::Part& part : mesh.Parts()) {
         if (part.paint.picture && !textures.Has(*part.paint.picture, part.paint.grey))
           wanted.push_back({part.paint.picture, part.paint.grey});
       }
-    }
+    };
+    for (const Shown& graphic : shown) want(*graphic.mesh);
+    for (const Mesh* mesh : readied) want(*mesh);
     textures.PlaceAll(wanted);
   }
 

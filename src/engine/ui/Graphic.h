@@ -29,6 +29,12 @@ class Graphic : public Component {
   /// The size that the content asks for, for layout groups and fitters.
   virtual Vec2 PreferredSize() const { return {}; }
 
+  /// A graphic that only readies what it would draw: laid out, with its glyphs made and its pictures packed
+  /// as if it were drawn, and nothing of it shown. For readying the first showing of something that appears
+  /// later, in a frame that has room for it.
+  bool IsReadyOnly() const { return m_ReadyOnly; }
+  void SetReadyOnly(bool readyOnly) { m_ReadyOnly = readyOnly; }
+
   /// `pixelsPerUnit` is how large one local unit comes out on the target.
   const Mesh& GetMesh(float pixelsPerUnit = 1);
   /// Has the mesh built again before it is next drawn.
@@ -57,6 +63,7 @@ class Graphic : public Component {
   Color m_Tint;
   bool m_RaycastTarget = true;
   bool m_MeshDirty = true;
+  bool m_ReadyOnly = false;
 };
 
 }  // namespace engine

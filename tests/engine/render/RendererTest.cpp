@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/Image.h"
 #include "tests/engine/support/SpriteFiles.h"
 
@@ -107,6 +108,22 @@ TEST_F(RendererTest, SpritesOfOnePageAndPlainColourShareABatch) {
 
   root.At("glow").SetActive(false);
   EXPECT_EQ(renderer.BuildDrawList({540, 960}).batches.size(), 1u);
+}
+
+TEST_F(RendererTest, AReadyOnlyGraphicPacksItsPictureAndDrawsNothing) {
+  SceneObject& root = Build(R"(
+    <Node stretch="0">
+      <Camera background="#203040"/>
+      <Image name="later" sprite="Test/framed" size="600,600"/>
+    </Node>)");
+  auto& later = root.At("later").Get<Image>();
+  later.SetReadyOnly(true);
+  const DrawList& list = renderer.BuildDrawList({540, 960});
+  EXPECT_TRUE(list.textures->Has(*later.GetSprite(), false)) << "packed while it is readied";
+  EXPECT_EQ(renderer.Capture({540, 960}).At(270, 480), kBackground) << "and nothing of it shown";
+
+  later.SetReadyOnly(false);
+  EXPECT_EQ(renderer.Capture({540, 960}).At(270, 480), kWhite);
 }
 
 TEST_F(RendererTest, ImagesWhollyOffTheScreenDrawNothing) {
