@@ -84,7 +84,8 @@ class KvWebSocketTest : public ::testing::Test {
   }
 
   /// Dispatches the events, as the main thread does once a frame, until the test passes.
-  bool WaitFor(const std::function<bool()>& test, std::chrono::milliseconds limit = 10s) {
+  // Generous: under the thread sanitizer beside the other threaded tests, a reconnect cycle can take seconds.
+  bool WaitFor(const std::function<bool()>& test, std::chrono::milliseconds limit = 30s) {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < end) {
       events->Dispatch();
@@ -219,8 +220,8 @@ TEST_F(KvWebSocketTest,
   client->Connect();
   ASSERT_TRUE(WaitFor([&] { return client->IsOpen(); }));
   server.Stop();
-  // Two whole cycles of refused attempts: slow under the thread sanitizer on a busy machine.
-  ASSERT_TRUE(WaitFor([&] { return LoggedCount("Reconnect Number reached MaxCount!") >= 2; }, 40s));
+  // Two whole cycles of refused attempts.
+  ASSERT_TRUE(WaitFor([&] { return LoggedCount("Reconnect Number reached MaxCount!") >= 2; }, 60s));
   const auto lines = Logged();
   const auto first = std::find(lines.begin(), lines.end(), std::string("Reconnect Number reached MaxCount!"));
   EXPECT_EQ(std::count_if(lines.begin(), first,
