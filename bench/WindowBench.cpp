@@ -9,17 +9,12 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include "core/Clock.h"
-#include "core/Random.h"
+#include "bench/KitFrame.h"
 #include "engine/Engine.h"
-#include "engine/assets/AssetSource.h"
-#include "engine/layout/Templates.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/Window.h"
-#include "tests/engine/support/KitScene.h"
-#include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {
@@ -33,21 +28,9 @@ void UseSoftwareWindow() {
   setenv("SDL_RENDER_DRIVER", "software", 1);
 }
 
-struct KitFrame {
-  ::tests::TempDir dataDir;
-  core::SteppedClock clock;
-  core::Random random{1};
-  Engine engine{clock, random, {.assetFolder = AssetSource::DefaultFolder(), .dataFolder = dataDir.Path()}};
-
-  KitFrame() {
-    engine.GetTemplates().Parse(tests::kKitScene).Instantiate();
-    engine.GetRenderer().BuildDrawList(kWindowSize);  // packs the atlas
-  }
-};
-
 void BM_WindowFrame(benchmark::State& state) {
   UseSoftwareWindow();
-  KitFrame frame;
+  KitFrame frame(kWindowSize);
   Window window("bench", kWindowSize);
   if (window.IsAccelerated()) {
     state.SkipWithError("the window draws on a GPU here, not in software");
@@ -61,7 +44,7 @@ BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_BareSdlFrame(benchmark::State& state) {
   UseSoftwareWindow();
-  KitFrame frame;
+  KitFrame frame(kWindowSize);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     state.SkipWithError(SDL_GetError());
     return;
