@@ -1,7 +1,9 @@
 """The bake, run on small source trees."""
 
+import random
 import tempfile
 import unittest
+import zlib
 from pathlib import Path
 from xml.etree import ElementTree
 
@@ -86,3 +88,40 @@ class BakeTest(unittest.TestCase):
                     self.assertIn(expected, str(raised.exception))
                 source.unlink()
                 self.bake()
+
+
+def _filtered(kind, row, above, step):
+    """A row of bytes as a PNG encoder stores it under the filter `kind`."""
+    def left(x):
+        return row[x - step] if x >= step else 0
+
+    def corner(x):
+        return above[x - step] if x >= step else 0
+
+    def paeth(x):
+        a, b, c = left(x), above[x], corner(x)
+        estimate = a + b - c
+        return min((abs(estimate - a), 0, a), (abs(estimate - b), 1, b), (abs(estimate - c), 2, c))[2]
+
+    predict = [lambda x: 0, left, lambda x: above[x], lambda x: (left(x) + above[x]) // 2, paeth][kind]
+    return bytes([kind]) + bytes((row[x] - predict(x)) & 255 for x in range(len(row)))
+
+
+class PngTest(unittest.TestCase):
+    def test_unfiltered_keeps_every_pixel_of_each_filter_and_the_border(self):
+        generator = random.Random(5)
+        width, height, step = 12, 60, 4
+        # Small and extreme values, so that the predictors' ties and the bytes' wrapping all come up.
+        values = (0, 1, 2, 3, 4, 5, 127, 128, 252, 255)
+        rows = [bytes(generator.choice(values) for _ in range(width * step)) for _ in range(height)]
+        above = [bytes(width * step), *rows[:-1]]
+        stored = b"".join(_filtered(y % 5, row, above[y], step) for y, row in enumerate(rows))
+        header = width.to_bytes(4, "big") + height.to_bytes(4, "big") + bytes([8, 6, 0, 0, 0])
+        chunks = [(b"IHDR", header), (b"IDAT", zlib.compress(stored)), (b"IEND", b"")]
+        picture = png.with_text(png.SIGNATURE + b"".join(png.chunk(*chunk) for chunk in chunks), "border", "1,2,3,4")
+
+        redone = png.unfiltered(picture)
+        self.assertEqual(png.size(redone), (width, height))
+        self.assertIn(b"tEXtborder\x001,2,3,4", redone)
+        pixels = zlib.decompress(b"".join(body for kind, body in png.chunks_of(redone) if kind == b"IDAT"))
+        self.assertEqual(pixels, b"".join(b"\0" + row for row in rows))

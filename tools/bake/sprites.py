@@ -33,7 +33,7 @@ class Sprites:
 
     def _render(self, drawing, path):
         emoji.replace_in(drawing, self._cache)
-        picture = run("rsvg-convert", stdin=svg.render_text(drawing))
+        picture = png.unfiltered(run("rsvg-convert", stdin=svg.render_text(drawing)))
         border = drawing.get("data-border")
         path.write_bytes(png.with_text(picture, "border", border) if border else picture)
 

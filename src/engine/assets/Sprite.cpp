@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -146,8 +147,15 @@ Bitmap Sprite::Decode() const {
   if (stream) SDL_RWclose(stream);
   if (!decoded)
     throw AssetError(fmt::format("{0}: the pixels cannot be decoded: {1}", m_Path, SDL_GetError()));
-  // Straight into the bitmap, but for a picture of few colours, which the display library turns into colours
-  // on a surface of its own.
+  // A picture with alpha, which most are, is read straight into the bitmap and premultiplied on the way.
+  if (decoded->format->format == SDL_PIXELFORMAT_RGBA32) {
+    Bitmap pixels = Bitmap::FromStraightRgba(
+        decoded->w, decoded->h, static_cast<const std::uint8_t*>(decoded->pixels), decoded->pitch);
+    SDL_FreeSurface(decoded);
+    return pixels;
+  }
+  // Any other through the display library's conversion, by way of a surface of its own for a picture of few
+  // colours.
   SDL_Surface* colours = SDL_ISPIXELFORMAT_INDEXED(decoded->format->format)
                              ? SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0)
                              : nullptr;

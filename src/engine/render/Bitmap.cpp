@@ -87,6 +87,25 @@ void Bitmap::Premultiply() {
   }
 }
 
+Bitmap Bitmap::FromStraightRgba(int width, int height, const std::uint8_t* rows, std::ptrdiff_t pitch) {
+  Bitmap bitmap(width, height);
+  for (int y = 0; y < bitmap.m_Height; ++y) {
+    const std::uint8_t* source = rows + y * pitch;
+    Pixel* row = bitmap.Row(y);
+    for (int x = 0; x < bitmap.m_Width; ++x, source += 4) {
+      const int alpha = source[3];
+      // Flat art is mostly wholly opaque or wholly clear; the zeroed bitmap already holds the clear.
+      if (alpha == 255) {
+        row[x] = Compose(255, source[0], source[1], source[2]);
+      } else if (alpha > 0) {
+        const auto scaled = [alpha](int channel) { return (channel * alpha + 127) / 255; };
+        row[x] = Compose(alpha, scaled(source[0]), scaled(source[1]), scaled(source[2]));
+      }
+    }
+  }
+  return bitmap;
+}
+
 void Bitmap::Unpremultiply() {
   for (Pixel& pixel : m_Pixels) {
     const int alpha = Channel(pixel, 24);

@@ -75,6 +75,9 @@ class Bitmap {
   void PasteWithRim(const Bitmap& source, int x, int y);
   /// Turns straight alpha, as files hold it, into premultiplied.
   void Premultiply();
+  /// Pixels of straight alpha given as bytes in red, green, blue, alpha order, `pitch` bytes a row, as a
+  /// decoded file holds them: premultiplied as they are read, in one pass.
+  static Bitmap FromStraightRgba(int width, int height, const std::uint8_t* rows, std::ptrdiff_t pitch);
   /// Turns premultiplied alpha back into straight, for files and the display library's surfaces.
   void Unpremultiply();
 
