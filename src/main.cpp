@@ -16,7 +16,6 @@
 #include "core/Log.h"
 #include "core/Random.h"
 #include "engine/Engine.h"
-#include "engine/assets/Assets.h"
 #include "engine/input/WindowEvents.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
@@ -64,16 +63,13 @@ int Play(app::ProgramOptions options) {
   core::SystemClock clock;
   core::Random random;
   options.size = window->PixelSize();
+  options.drawsEveryFrame = true;
   // Only the window hands addresses to the desktop; the driver merely logs them.
   platform::AddressOpener::SetCurrent(std::make_unique<platform::DesktopAddressOpener>());
   // Started before the program and stopped after it, so that the game never finds it gone.
   const std::unique_ptr<backend::LocalBackend> localBackend = launch::StartLocalBackend(options);
   app::Program program(clock, random, std::move(options), /*headless=*/false);
   engine::Engine& engine = program.GetEngine();
-  // Every frame is drawn: the pictures of a screen about to open are decoded beside the game's thread, and
-  // those that a frame shows first are placed side by side.
-  engine.GetAssets().EnableDecodingAhead();
-  program.GetRenderer().PlaceSideBySide(true);
 
   auto next = Clock::now();
   while (!engine.IsQuitting()) {

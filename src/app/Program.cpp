@@ -34,7 +34,9 @@
 #include "data/SoundExtension.h"
 #include "engine/Engine.h"
 #include "engine/assets/AssetSource.h"
+#include "engine/assets/Assets.h"
 #include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/ObjectTemplate.h"
 #include "engine/layout/Templates.h"
 #include "engine/render/Renderer.h"
 #include "framework/Framework.h"
@@ -151,7 +153,15 @@ Program::Program(core::Clock& clock, core::Random& random, ProgramOptions option
       core::Json::Object({{"HttpUrl", core::Json::Object({{"ReleaseHttpUrl", m_Options.backendUrl}})}}));
   boot::BuiltinDataComponent::SetConfigOverlay(std::move(config));
 
-  m_Engine->GetTemplates().Load(std::string(kFirstScene))->Instantiate();
+  const std::shared_ptr<const engine::ObjectTemplate> firstScene =
+      m_Engine->GetTemplates().Load(std::string(kFirstScene));
+  if (m_Options.drawsEveryFrame) {
+    // The loading view's pictures are decoded while the rest of the program is made, not in its first frame.
+    m_Engine->GetAssets().EnableDecodingAhead();
+    m_Engine->GetAssets().Prepare(*firstScene);
+    m_Engine->GetRenderer().PlaceSideBySide(true);
+  }
+  firstScene->Instantiate();
   core::Log::Info("Showing {0}.", kFirstScene);
 }
 

@@ -24,6 +24,9 @@ struct ProgramOptions {
   std::string backendUrl;
   /// In pixels.
   engine::Vec2 size{540, 960};
+  /// Every frame is drawn, as in the window: the pictures of a screen about to open are decoded beside the
+  /// game's thread, from the first scene on, and those that a frame shows first are placed side by side.
+  bool drawsEveryFrame = false;
 };
 
 /// Adds --version, --data-dir, --config, --backend and --size. `options` must outlive the parse.

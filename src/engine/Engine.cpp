@@ -62,6 +62,8 @@ Engine::Engine(core::Clock& clock, core::Random& random, EngineOptions options) 
   currentEngine = this;
   RegisterEngineComponents(m_State->components);
   SetWindowSize(m_State->options.windowSize);
+  m_State->assets.SetIsDrawn(
+      [&renderer = m_State->renderer](const Picture& picture) { return renderer.HasPlaced(picture); });
   if (!m_State->options.headless) m_State->input.SetTextDevice(std::make_unique<SystemTextDevice>());
 }
 

@@ -21,7 +21,6 @@
 #include "app/SingletonManager.h"
 #include "backend/LocalBackend.h"
 #include "engine/Engine.h"
-#include "engine/assets/Assets.h"
 #include "engine/render/Renderer.h"
 #include "game/GameManager.h"
 
@@ -87,12 +86,11 @@ void GameRun::Start() {
   app::ProgramOptions options;
   options.dataDir = m_DataDir;
   options.size = {kWidth, kHeight};
+  // Every frame is drawn here, as in the window.
+  options.drawsEveryFrame = true;
   const double made = Now();
   m_Driver = std::make_unique<driver::Driver>(std::move(options), 7);
   m_Driver->OnFrame([this](double seconds) { OnFrame(seconds); });
-  // Every frame is drawn here, as in the window.
-  m_Driver->GetProgram().GetEngine().GetAssets().EnableDecodingAhead();
-  m_Driver->GetProgram().GetRenderer().PlaceSideBySide(true);
   SetPaced(m_Paced);
   m_LastFrameEnd = Now();
   m_NextFrame = m_LastFrameEnd;

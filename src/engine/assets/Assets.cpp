@@ -156,6 +156,8 @@ void Assets::Prepare(const ObjectTemplate& objectTemplate) {
   for (const std::string& name : names) {
     try {
       SpriteRef sprite = LoadSpriteByName(name);
+      // What another screen has shown already is drawn from the renderer's copy.
+      if (m_IsDrawn && m_IsDrawn(*sprite)) continue;
       if (std::find(sprites.begin(), sprites.end(), sprite) == sprites.end())
         sprites.push_back(std::move(sprite));
     } catch (const AssetError&) {

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Font.h"
@@ -46,6 +48,8 @@ class Assets {
   void Prepare(const ObjectTemplate& objectTemplate);
   /// The worker is busy: what waits for this to turn false is drawn without a long frame.
   bool IsDecoding() const;
+  /// Tells Prepare which pictures the renderer keeps already, and so need no decoding again.
+  void SetIsDrawn(std::function<bool(const Picture&)> isDrawn) { m_IsDrawn = std::move(isDrawn); }
 
   /// Drops what was loaded, so that updated files are read anew. What is in use stays valid.
   void Forget();
@@ -61,6 +65,7 @@ class Assets {
   Cache<std::string> m_Texts;
   static constexpr std::size_t kPreparedKept = 2;
 
+  std::function<bool(const Picture&)> m_IsDrawn;
   std::unique_ptr<SpriteDecoder> m_Decoder;
   std::deque<std::vector<SpriteRef>> m_Prepared;  ///< The sprites of the latest Prepare calls, oldest first.
 };

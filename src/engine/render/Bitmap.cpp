@@ -60,13 +60,13 @@ void Bitmap::Fill(const PixelRect& area, Pixel pixel) {
   for (int y = top; y < bottom; ++y) std::fill(Row(y) + left, Row(y) + std::max(left, right), pixel);
 }
 
-void Bitmap::PasteWithRim(const Bitmap& source, int x, int y) {
+void Bitmap::PasteWithRim(const Bitmap& source, int x, int y, int firstRow, int endRow) {
   if (source.IsEmpty()) return;
   const int width = source.Width();
   // The columns of the source that land on the target, then the rim on either side.
   const int first = std::max(x, 0);
   const int last = std::min(x + width, m_Width);
-  for (int row = -1; row <= source.Height(); ++row) {
+  for (int row = std::max(firstRow, -1); row < std::min(endRow, source.Height() + 1); ++row) {
     const int targetY = y + row;
     if (targetY < 0 || targetY >= m_Height) continue;
     const Pixel* from = source.Row(std::clamp(row, 0, source.Height() - 1));

@@ -72,7 +72,12 @@ class Bitmap {
 
   void Fill(const PixelRect& area, Pixel pixel);
   /// Copies `source` to (x, y) and repeats its edge one pixel further out, for the filter to read.
-  void PasteWithRim(const Bitmap& source, int x, int y);
+  void PasteWithRim(const Bitmap& source, int x, int y) {
+    PasteWithRim(source, x, y, -1, source.Height() + 1);
+  }
+  /// Only the rows from `firstRow` up to `endRow` of that, counted in the source, the rim's rows being -1 and
+  /// its height: bands apart may be pasted side by side.
+  void PasteWithRim(const Bitmap& source, int x, int y, int firstRow, int endRow);
   /// Turns straight alpha, as files hold it, into premultiplied.
   void Premultiply();
   /// Pixels of straight alpha given as bytes in red, green, blue, alpha order, `pitch` bytes a row, as a

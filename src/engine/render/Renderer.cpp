@@ -291,6 +291,10 @@ const DrawList& Renderer::BuildDrawList(Vec2 targetSize) {
   return list;
 }
 
+bool Renderer::HasPlaced(const Picture& picture) const {
+  return m_State->textures.Has(picture, /*grey=*/false);
+}
+
 void Renderer::PlaceSideBySide(bool sideBySide) {
   m_State->textures.UseHelpers(sideBySide);
 }

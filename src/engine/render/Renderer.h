@@ -10,6 +10,7 @@
 namespace engine {
 
 class Bitmap;
+class Picture;
 class World;
 struct DrawList;
 
@@ -25,6 +26,8 @@ class Renderer {
   /// For runs that draw every frame: the pictures that a frame shows first are decoded and packed side by
   /// side on helper threads, which hold memory of their own.
   void PlaceSideBySide(bool sideBySide);
+  /// Whether the picture's pixels are kept for drawing, so that they need not be had again.
+  bool HasPlaced(const Picture& picture) const;
 
   /// Draws the current frame in software. Valid until the next call.
   const Bitmap& Capture(Vec2 targetSize);

@@ -22,6 +22,8 @@ constexpr int kRim = 1;
 constexpr std::size_t kRememberedChanges = 64;
 /// Threads that draw pictures beside the caller's.
 constexpr std::size_t kMostHelpers = 3;
+/// Rows of a picture copied onto its page as one piece of work.
+constexpr int kBandRows = 128;
 
 }  // namespace
 
@@ -145,8 +147,23 @@ void TextureCache::PlaceAll(const std::vector<Wanted>& wanted) {
   for (Job& job : jobs) {
     if (job.pixels) job.place = Claim(job.pixels->Width(), job.pixels->Height());
   }
-  InParallel(jobs.size(), [&](std::size_t i) {
-    if (jobs[i].pixels) Copy(*jobs[i].pixels, jobs[i].place);
+  // A large picture is copied in bands of rows, so that its copy, and the memory that it is the first to
+  // write on a page, are shared out too.
+  struct Band {
+    const Job* job;
+    int firstRow;
+    int endRow;
+  };
+  std::vector<Band> bands;
+  for (const Job& job : jobs) {
+    if (!job.pixels) continue;
+    for (int row = -kRim; row < job.pixels->Height() + kRim; row += kBandRows)
+      bands.push_back({&job, row, std::min(row + kBandRows, job.pixels->Height() + kRim)});
+  }
+  InParallel(bands.size(), [&](std::size_t i) {
+    const Band& band = bands[i];
+    m_Pages[static_cast<std::size_t>(band.job->place.page)].pixels.PasteWithRim(
+        *band.job->pixels, band.job->place.rect.x, band.job->place.rect.y, band.firstRow, band.endRow);
   });
   for (const Job& job : jobs) {
     if (job.pixels) m_Places.emplace(std::pair{job.picture.picture->Id(), job.picture.grey}, job.place);

@@ -1,6 +1,10 @@
 #include "engine/text/FontFace.h"
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -28,9 +32,15 @@ std::uint64_t GlyphKey(char32_t character, int pixels, int outline) {
          (static_cast<std::uint64_t>(outline & 0x7FFFF) << 45);
 }
 
+/// The font library opens and closes faces one at a time; faces of their own are used on any thread.
+std::mutex& LibraryMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
 }  // namespace
 
-/// The one font that draws glyphs, set to the size and outline of the glyph at hand.
+/// A font at the size and outline of the glyph at hand.
 struct FontFace::RasterFont {
   FontPointer font;
   int pixels = 0;
@@ -42,6 +52,36 @@ struct FontFace::RasterFont {
     pixels = newPixels;
     outline = newOutline;
   }
+};
+
+/// Lends a font for drawing glyphs to the thread at hand, and takes it back: glyphs of one face are drawn
+/// side by side, each thread on a font of its own.
+class FontFace::Drawer {
+ public:
+  explicit Drawer(const FontFace& face) : m_Face(face) {
+    {
+      const std::scoped_lock lock(face.m_Mutex);
+      if (!face.m_IdleDrawers.empty()) {
+        m_Font = std::move(face.m_IdleDrawers.back());
+        face.m_IdleDrawers.pop_back();
+        return;
+      }
+    }
+    m_Font = std::make_unique<RasterFont>(RasterFont{face.Open(kMeasurePixels), kMeasurePixels, 0});
+    TTF_SetFontHinting(m_Font->font.get(), TTF_HINTING_LIGHT);
+  }
+  ~Drawer() {
+    const std::scoped_lock lock(m_Face.m_Mutex);
+    m_Face.m_IdleDrawers.push_back(std::move(m_Font));
+  }
+  Drawer(const Drawer&) = delete;
+  Drawer& operator=(const Drawer&) = delete;
+
+  RasterFont& Font() const { return *m_Font; }
+
+ private:
+  const FontFace& m_Face;
+  std::unique_ptr<RasterFont> m_Font;
 };
 
 class FontFace::GlyphPicture final : public Picture {
@@ -58,8 +98,8 @@ class FontFace::GlyphPicture final : public Picture {
 
   Bitmap Pixels() const override {
     Bitmap bitmap(m_Area.width, m_Area.height);
-    const std::scoped_lock lock(m_Face.m_Mutex);
-    RasterFont& raster = m_Face.Raster();
+    const Drawer drawer(m_Face);
+    RasterFont& raster = drawer.Font();
     raster.Set(m_Pixels, m_Outline);
     SDL_Surface* drawn =
         TTF_RenderGlyph32_Blended(raster.font.get(), m_Character, SDL_Color{255, 255, 255, 255});
@@ -108,14 +148,17 @@ struct FontFace::Entry {
 };
 
 void FontFace::CloseFont::operator()(Font* font) const {
+  const std::scoped_lock lock(LibraryMutex());
   TTF_CloseFont(font);
 }
 
 FontFace::Library::Library(const std::string& path) {
+  const std::scoped_lock lock(LibraryMutex());
   if (TTF_Init() != 0) throw AssetError(fmt::format("{0}: fonts cannot be read: {1}", path, TTF_GetError()));
 }
 
 FontFace::Library::~Library() {
+  const std::scoped_lock lock(LibraryMutex());
   TTF_Quit();
 }
 
@@ -143,7 +186,11 @@ FontFace::~FontFace() = default;
 
 FontFace::FontPointer FontFace::Open(int pixels) const {
   SDL_RWops* bytes = SDL_RWFromConstMem(m_Bytes.data(), static_cast<int>(m_Bytes.size()));
-  FontPointer font(bytes ? TTF_OpenFontRW(bytes, 1, pixels) : nullptr);
+  FontPointer font;
+  {
+    const std::scoped_lock lock(LibraryMutex());
+    font.reset(bytes ? TTF_OpenFontRW(bytes, 1, pixels) : nullptr);
+  }
   if (!font) throw AssetError(fmt::format("{0}: this is not a font: {1}", m_Path, TTF_GetError()));
   return font;
 }

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Geometry.h"
 #include "engine/render/Picture.h"
@@ -50,6 +51,7 @@ class FontFace {
 
  private:
   class GlyphPicture;
+  class Drawer;
   struct Entry;
   struct RasterFont;
 
@@ -86,7 +88,8 @@ class FontFace {
   mutable std::unordered_map<char32_t, float> m_Advances;
   mutable std::unordered_map<std::uint64_t, float> m_Kernings;
   mutable std::unordered_map<char32_t, int> m_FramedWidths;
-  mutable std::unique_ptr<RasterFont> m_Raster;
+  mutable std::unique_ptr<RasterFont> m_Raster;                    ///< Measures glyphs, under the lock.
+  mutable std::vector<std::unique_ptr<RasterFont>> m_IdleDrawers;  ///< Fonts that draw glyphs, not lent now.
   mutable std::unordered_map<std::uint64_t, std::unique_ptr<Entry>> m_Glyphs;
 };
 

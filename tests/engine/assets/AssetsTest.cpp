@@ -7,6 +7,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/layout/Templates.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "tests/engine/support/SpriteFiles.h"
 
@@ -71,6 +72,22 @@ TEST_F(AssetsTest, DecodesAheadWhatALayoutShowsAndLetsGoOfWhatWasNotDrawn) {
   EXPECT_TRUE(sprite("next")->IsDecodedAhead());
   EXPECT_TRUE(sprite("last")->IsDecodedAhead());
   EXPECT_EQ(sprite("shown")->Pixels().At(0, 0), 0xFF0000FFu) << "decoded when drawn after all";
+}
+
+// A sprite that another screen has drawn is drawn from the renderer's copy: decoding it again would only take
+// a worker and megabytes from the pictures that the next screen does need.
+TEST_F(AssetsTest, DoesNotDecodeAheadWhatTheRendererHasDrawn) {
+  AddSprite("drawn", Good());
+  AddSprite("new", Good());
+  assets.EnableDecodingAhead();
+  Build(R"(<Node stretch="0"><Image sprite="Test/drawn"/></Node>)");
+  engine.GetRenderer().BuildDrawList({540, 960});
+
+  assets.Prepare(
+      engine.GetTemplates().Parse(R"(<Node><Image sprite="Test/drawn"/><Image sprite="Test/new"/></Node>)"));
+  while (assets.IsDecoding()) std::this_thread::yield();
+  EXPECT_FALSE(assets.LoadSpriteByName("Test/drawn")->IsDecodedAhead());
+  EXPECT_TRUE(assets.LoadSpriteByName("Test/new")->IsDecodedAhead());
 }
 
 TEST_F(AssetsTest, ABrokenPictureNamesItsFileAndPlace) {

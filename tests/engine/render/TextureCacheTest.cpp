@@ -11,12 +11,17 @@
 namespace engine {
 namespace {
 
+/// One colour, or with `striped` a colour that changes from row to row.
 class Painted final : public Picture {
  public:
-  Painted(int width, int height, Pixel pixel) : m_Width(width), m_Height(height), m_Pixel(pixel) {}
+  Painted(int width, int height, Pixel pixel, bool striped = false)
+      : m_Width(width), m_Height(height), m_Pixel(pixel), m_Striped(striped) {}
   Bitmap Pixels() const override {
     ++asked;
-    return Bitmap(m_Width, m_Height, m_Pixel);
+    Bitmap bitmap(m_Width, m_Height, m_Pixel);
+    for (int y = 0; m_Striped && y < m_Height; ++y)
+      bitmap.Fill({0, y, m_Width, 1}, m_Pixel ^ static_cast<Pixel>(y));
+    return bitmap;
   }
   mutable int asked = 0;
 
@@ -24,6 +29,7 @@ class Painted final : public Picture {
   int m_Width;
   int m_Height;
   Pixel m_Pixel;
+  bool m_Striped;
 };
 
 TEST(TextureCacheTest, PacksPicturesWithRimsAndUploadsOnlyWhatChanged) {
@@ -73,8 +79,9 @@ TEST(TextureCacheTest, PlacesAFramesNewPicturesAtOnceAsOneAfterAnotherWould) {
   std::vector<std::unique_ptr<Painted>> pictures;
   pictures.reserve(kPictures);
   for (int i = 0; i < kPictures; ++i) {
-    pictures.push_back(
-        std::make_unique<Painted>(40 + 90 * i, 30 + 70 * (i % 5), 0xFF000000u + 0x151515u * i));
+    // Up to several times as tall as the bands in which a large picture is copied.
+    pictures.push_back(std::make_unique<Painted>(40 + 90 * i, 30 + 130 * (i % 5), 0xFF000000u + 0x151515u * i,
+                                                 /*striped=*/true));
   }
   const Broken broken;
   std::vector<TextureCache::Wanted> wanted;
