@@ -157,8 +157,9 @@ Program::Program(core::Clock& clock, core::Random& random, ProgramOptions option
       m_Engine->GetTemplates().Load(std::string(kFirstScene));
   if (m_Options.drawsEveryFrame) {
     // The loading view's pictures are decoded while the rest of the program is made, not in its first frame.
+    // The launch shows the view at once: what the scene hides is decoded too.
     m_Engine->GetAssets().EnableDecodingAhead();
-    m_Engine->GetAssets().Prepare(*firstScene);
+    m_Engine->GetAssets().Prepare(*firstScene, /*hiddenToo=*/true);
     m_Engine->GetRenderer().PlaceSideBySide(true);
   }
   firstScene->Instantiate();

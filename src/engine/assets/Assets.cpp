@@ -98,19 +98,21 @@ std::shared_ptr<const T> Cached(std::map<std::string, std::shared_ptr<const T>, 
 
 /// The sprites that a template shows as it is built: none under an object made inactive, and of a list of
 /// sprites to choose from none but the one that an image shows.
-void CollectSpriteNames(const LayoutNode& node, std::vector<std::string>& names) {
+void CollectSpriteNames(const LayoutNode& node, bool hiddenToo, std::vector<std::string>& names) {
   const auto attribute = [](const LayoutElement& element, std::string_view name) -> const std::string* {
     for (const LayoutAttribute& candidate : element.attributes) {
       if (candidate.name == name) return &candidate.value;
     }
     return nullptr;
   };
-  if (const std::string* active = attribute(node.object, "active"); active && *active == "false") return;
+  if (const std::string* active = attribute(node.object, "active");
+      active && *active == "false" && !hiddenToo)
+    return;
   for (const LayoutElement& component : node.components) {
     if (const std::string* sprite = attribute(component, "sprite"); sprite && !sprite->empty())
       names.push_back(*sprite);
   }
-  for (const LayoutNode& child : node.children) CollectSpriteNames(child, names);
+  for (const LayoutNode& child : node.children) CollectSpriteNames(child, hiddenToo, names);
 }
 
 }  // namespace
@@ -148,10 +150,10 @@ void Assets::EnableDecodingAhead() {
   if (!m_Decoder) m_Decoder = std::make_unique<SpriteDecoder>();
 }
 
-void Assets::Prepare(const ObjectTemplate& objectTemplate) {
+void Assets::Prepare(const ObjectTemplate& objectTemplate, bool hiddenToo) {
   if (!m_Decoder) return;
   std::vector<std::string> names;
-  CollectSpriteNames(objectTemplate.Root(), names);
+  CollectSpriteNames(objectTemplate.Root(), hiddenToo, names);
   std::vector<SpriteRef> sprites;
   for (const std::string& name : names) {
     try {

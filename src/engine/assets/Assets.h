@@ -44,8 +44,9 @@ class Assets {
   bool DecodesAhead() const { return m_Decoder != nullptr; }
   /// When decoding ahead, loads the sprites that a template shows as it is built and has them decoded, so
   /// that the frame that first draws them need not; errors wait for its instantiation. Pixels prepared for
-  /// templates before the last two and not drawn yet are let go.
-  void Prepare(const ObjectTemplate& objectTemplate);
+  /// templates before the last two and not drawn yet are let go. With `hiddenToo`, also those under inactive
+  /// objects, for a scene that shows them as soon as it starts.
+  void Prepare(const ObjectTemplate& objectTemplate, bool hiddenToo = false);
   /// The worker is busy: what waits for this to turn false is drawn without a long frame.
   bool IsDecoding() const;
   /// Tells Prepare which pictures the renderer keeps already, and so need no decoding again.

@@ -72,6 +72,11 @@ TEST_F(AssetsTest, DecodesAheadWhatALayoutShowsAndLetsGoOfWhatWasNotDrawn) {
   EXPECT_TRUE(sprite("next")->IsDecodedAhead());
   EXPECT_TRUE(sprite("last")->IsDecodedAhead());
   EXPECT_EQ(sprite("shown")->Pixels().At(0, 0), 0xFF0000FFu) << "decoded when drawn after all";
+
+  assets.Prepare(engine.GetTemplates().Parse(R"(<Node active="false"><Image sprite="Test/hidden"/></Node>)"),
+                 /*hiddenToo=*/true);
+  while (assets.IsDecoding()) std::this_thread::yield();
+  EXPECT_TRUE(sprite("hidden")->IsDecodedAhead()) << "asked for what is hidden too";
 }
 
 // A sprite that another screen has drawn is drawn from the renderer's copy: decoding it again would only take
