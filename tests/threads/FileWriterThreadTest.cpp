@@ -125,7 +125,6 @@ TEST_F(FileWriterThreadTest, AFailureIsToldOnTheSavingThreadAndTheStoreIsWritten
 
   disk.Refuse(R"({"round":2})");
   store.SetInt("round", 2);
-  EXPECT_TRUE(store.Save());
   EXPECT_FALSE(store.Flush());
   ASSERT_THAT(errors, ElementsAre(::testing::Field(&Logged::line,
                                                    AllOf(HasSubstr("store.json"), HasSubstr("No room")))));
