@@ -1,6 +1,8 @@
 // What saving a store costs the thread that saves: writing, syncing and renaming the file there, or handing
 // a snapshot to the file writer. The files go to the temporary folder, which should be on the disk that
 // holds the data folder.
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -42,15 +44,24 @@ class StoreFolder {
   fs::path m_Path;
 };
 
+/// Saves again and again, one change apart, and tells the slowest save too: a frame waits for that one.
+void SaveRepeatedly(benchmark::State& state, KeyValueStore& store) {
+  StoreFolder::Fill(store);
+  int round = 0;
+  std::chrono::steady_clock::duration slowest{};
+  for (auto _ : state) {
+    store.SetInt("round", ++round);
+    const auto start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(store.Save());
+    slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
+  }
+  state.counters["slowest_ms"] = std::chrono::duration<double, std::milli>(slowest).count();
+}
+
 void BM_SaveAtOnce(benchmark::State& state) {
   const StoreFolder folder;
   KeyValueStore store(folder.File());
-  StoreFolder::Fill(store);
-  int round = 0;
-  for (auto _ : state) {
-    store.SetInt("round", ++round);
-    benchmark::DoNotOptimize(store.Save());
-  }
+  SaveRepeatedly(state, store);
 }
 BENCHMARK(BM_SaveAtOnce)->Unit(benchmark::kMicrosecond);
 
@@ -58,15 +69,8 @@ void BM_SaveThroughWriter(benchmark::State& state) {
   const StoreFolder folder;
   FileWriter writer;
   KeyValueStore store(folder.File(), writer);
-  StoreFolder::Fill(store);
-  int round = 0;
-  for (auto _ : state) {
-    store.SetInt("round", ++round);
-    benchmark::DoNotOptimize(store.Save());
-  }
-  state.PauseTiming();
-  writer.Flush();
-  state.ResumeTiming();
+  SaveRepeatedly(state, store);
+  writer.Flush();  // after the timed loop
 }
 BENCHMARK(BM_SaveThroughWriter)->Unit(benchmark::kMicrosecond);
 
