@@ -1,14 +1,19 @@
-// Pictures decoded beside the game's thread: a drawing that meets a decoding under way waits for it, and the
-// atlas's helpers share out a frame's pictures, frame after frame, without racing the caller.
+// Pictures decoded beside the game's thread: a drawing that meets a decoding under way waits for it, the
+// atlas's helpers share out a frame's pictures, frame after frame, without racing the caller, and a face's
+// glyphs are drawn side by side.
 #include <memory>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/AssetSource.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Font.h"
 #include "engine/assets/Sprite.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/TextureCache.h"
+#include "engine/text/FontFace.h"
 #include "tests/engine/support/PngFile.h"
 
 namespace engine {
@@ -62,6 +67,38 @@ TEST(PictureThreadTest, TheAtlasHelpersPlaceFrameAfterFrame) {
     for (const TextureCache::Wanted& picture : wanted) {
       const TextureCache::Place& place = cache.PlaceOf(*picture.picture, picture.grey);
       EXPECT_NE(cache.Page(place.page).At(place.rect.x, place.rect.y), 0u);
+    }
+  }
+}
+
+// Each thread draws on a font that the face lends it; the glyphs of both faces of the game's font, at several
+// sizes and with and without outlines, come out as each does drawn alone.
+TEST(PictureThreadTest, AFacesGlyphsAreDrawnSideBySideAsEachAlone) {
+  const AssetSource source(AssetSource::DefaultFolder());
+  const Font font(source, std::string(Assets::kDefaultFont));
+  std::vector<TextureCache::Wanted> wanted;
+  std::vector<Bitmap> alone;
+  for (const bool bold : {false, true}) {
+    for (char32_t character = U'A'; character <= U'z'; ++character) {
+      const Glyph& glyph = font.Face(bold).GetGlyph(character, 24 + static_cast<int>(character % 4) * 9,
+                                                    character % 3 == 0 ? 4 : 0);
+      if (!glyph.picture) continue;
+      wanted.push_back({glyph.picture, false});
+      alone.push_back(glyph.picture->Pixels());
+    }
+  }
+  for (int round = 0; round < 3; ++round) {
+    TextureCache cache;
+    cache.UseHelpers(true);
+    cache.PlaceAll(wanted);
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+      const TextureCache::Place& place = cache.PlaceOf(*wanted[i].picture, false);
+      const Bitmap& page = cache.Page(place.page);
+      ASSERT_EQ(place.rect.width, alone[i].Width());
+      for (int y = 0; y < alone[i].Height(); ++y) {
+        for (int x = 0; x < alone[i].Width(); ++x)
+          ASSERT_EQ(page.At(place.rect.x + x, place.rect.y + y), alone[i].At(x, y)) << "glyph " << i;
+      }
     }
   }
 }
