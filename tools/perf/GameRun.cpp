@@ -27,6 +27,11 @@
 namespace perf {
 namespace {
 
+/// Offers that may open over one board while it is played.
+constexpr int kMostOffersPerLevel = 3;
+/// Taps on the play button that something floating over it may take.
+constexpr int kMostCoveredTaps = 20;
+
 double Now() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -215,7 +220,12 @@ void GameRun::SetLevel(int level) {
 }
 
 void GameRun::EnterLevel() {
-  Ok("tap MainForm/varPlay_btn");
+  // A balloon drifting over the play button takes the tap, and may open its offer: that is closed, and the
+  // balloon let drift by.
+  for (int tries = 0; !Try("tap MainForm/varPlay_btn"); ++tries) {
+    if (tries == kMostCoveredTaps) throw std::runtime_error("the play button stays covered");
+    ReturnHome();
+  }
   Ok("wait GameForm");
   WaitForBoard();
 }
@@ -234,7 +244,13 @@ void GameRun::WaitForBoard() {
 }
 
 void GameRun::FinishLevel(bool next) {
-  Ok("solve");
+  // An offer may open over the board while it is played: it is closed, and the board played on.
+  for (int offers = 0; !Try("solve"); ++offers) {
+    const std::string top = Topmost();
+    if (top == "GameForm" || offers == kMostOffersPerLevel)
+      throw std::runtime_error(fmt::format("the board cannot be solved; {0} is on top", top));
+    CloseTopmost();
+  }
   Ok("wait GameSuccessForm 20");
   Ok("step 3");
   Ok(next ? "tap GameSuccessForm/varContinue_btn" : "tap GameSuccessForm/varHomeBtn");

@@ -16,9 +16,17 @@ std::string KeptId(const char* key, bool dashed) {
   engine::Preferences& preferences = engine::Engine::Current().GetPreferences();
   std::string id = preferences.GetString(key);
   if (id.empty()) {
-    id = core::ToHex(core::SecureRandomBytes(16));
+    const std::string hex = core::ToHex(core::SecureRandomBytes(16));
     if (dashed) {
-      for (const std::size_t at : {20, 16, 12, 8}) id.insert(at, "-");
+      // Groups of 8, 4, 4, 4 and 12 digits.
+      std::size_t from = 0;
+      for (const std::size_t length : {8, 4, 4, 4, 12}) {
+        if (from > 0) id += '-';
+        id.append(hex, from, length);
+        from += length;
+      }
+    } else {
+      id = hex;
     }
     preferences.SetString(key, id);
     preferences.Flush();
