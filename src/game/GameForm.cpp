@@ -57,10 +57,14 @@ constexpr float kLineSeconds = 0.2f;
 constexpr float kStarReturnSeconds = 1;
 constexpr float kBarSeconds = 0.1f;
 constexpr float kBonusBarSeconds = 0.2f;
+/// The combo text grows to this and back, in this long each way.
 constexpr float kPulseScale = 1.5f;
-/// When the combo burst is readied after the board is built, and how long its ready-only copy stays.
+constexpr float kPulseSeconds = 0.1f;
+/// When the combo is readied after the board is built, and how long the burst's ready-only copy stays.
 constexpr float kReadyComboAfterSeconds = 0.2f;
 constexpr float kReadyComboSeconds = 0.1f;
+/// Every digit that a combo's count can show.
+constexpr const char* kAllDigits = "0123456789";
 /// Far enough into the combo's burst that every part of it shows.
 constexpr float kReadyBurstSeconds = 0.3f;
 constexpr float kSetUpSeconds = 0.25f;
@@ -534,8 +538,11 @@ void GameForm::HideLines() {
   for (engine::Image* line : allLineList) line->Object().SetActive(false);
 }
 
-// The combo's burst shows its pictures only while it plays: the first combo would decode and pack them in
-// its frame. A copy of it, drawn nowhere, readies them in the frames of the reveal.
+// The combo shows pictures that nothing on the board has shown before: the burst's only while it plays, and
+// the glyphs of its text at every size that its pulse draws them at. The first combo would make and pack
+// them all in its own frames. Copies of both, drawn nowhere, ready them one after the other in the frames
+// of the reveal: the burst far into its animation, and the text, with every digit, through a pulse that
+// rests at its top as a quick run of combos keeps it there.
 void GameForm::ReadyCombo() {
   engine::SceneObject& burst = m_ComboBurst->Object().Clone(m_ComboBurst->Object().Parent());
   burst.SetActive(true);
@@ -544,9 +551,34 @@ void GameForm::ReadyCombo() {
   animation.Advance(kReadyBurstSeconds);
   for (engine::Graphic* graphic : burst.AllInChildren<engine::Graphic>()) graphic->SetReadyOnly(true);
   engine::Handle<engine::SceneObject> handle(burst);
-  engine::DelayedCall(m_BoardLife, kReadyComboSeconds, [handle] {
+  engine::DelayedCall(m_BoardLife, kReadyComboSeconds, [this, handle] {
     if (handle) handle->Destroy();
+    ReadyComboText();
   }).SetRealTime();
+}
+
+void GameForm::ReadyComboText() {
+  engine::SceneObject& slider = varCombo_Slider->Clone(varCombo_Slider->Parent());
+  slider.SetActive(true);
+  for (engine::Graphic* graphic : slider.AllInChildren<engine::Graphic>()) graphic->SetReadyOnly(true);
+  engine::SceneObject& text = *slider.Find(varCombo_text->Object().Name());
+  text.Get<engine::Text>().SetText(ComboText(kAllDigits));
+  text.GetTransform().SetLocalScale(1);
+  engine::Sequence pulse = engine::NewSequence(text);
+  pulse.Append(engine::ScaleTo(text, kPulseScale, kPulseSeconds))
+      .AppendInterval(kPulseSeconds)
+      .Append(engine::ScaleTo(text, 1, kPulseSeconds))
+      .SetRealTime();
+  // Owned by the copy and not by the board, so that the copy goes even when the board is built again first.
+  engine::Handle<engine::SceneObject> copy(slider);
+  pulse.OnComplete([copy] {
+    if (copy) copy->Destroy();
+  });
+}
+
+std::string GameForm::ComboText(const std::string& count) const {
+  return core::Format(Localize("Game.Combo"),
+                      core::Format("<size=50><color=#FFEA00> {0}<size=50></color>", count));
 }
 
 void GameForm::ShowCombo(float time, float value, bool animate) {
@@ -559,8 +591,7 @@ void GameForm::ShowCombo(float time, float value, bool animate) {
   if (value != 0) varCombo_Slider_vaule->SetFillAmount(value);
   varCombo_Slider->SetActive(true);
   varCombo_text->SetRich(true);
-  varCombo_text->SetText(core::Format(Localize("Game.Combo"),
-                                      core::Format("<size=50><color=#FFEA00> {0}<size=50></color>", combo)));
+  varCombo_text->SetText(ComboText(std::to_string(combo)));
   if (animate) {
     m_ComboBurst->Object().SetActive(true);
     m_ComboBurst->ClearTracks();
@@ -568,7 +599,8 @@ void GameForm::ShowCombo(float time, float value, bool animate) {
     comboSequece.Kill();
     engine::SceneObject& text = varCombo_text->Object();
     comboSequece = engine::NewSequence(text);
-    comboSequece.Append(engine::ScaleTo(text, kPulseScale, 0.1f)).Append(engine::ScaleTo(text, 1, 0.1f));
+    comboSequece.Append(engine::ScaleTo(text, kPulseScale, kPulseSeconds))
+        .Append(engine::ScaleTo(text, 1, kPulseSeconds));
     comboSequece.SetRealTime();
   }
   comboTween = engine::ValueTo(m_BoardLife, varCombo_Slider_vaule->FillAmount(), 0.f, time,

@@ -88,8 +88,11 @@ class GameForm final : public ui::UGuiForm {
   void CanelTipsLine();
   void HideLines();
   void ShowCombo(float time, float value, bool animate);
-  /// Readies the combo burst's first showing while the board is revealed.
+  /// Readies the first showing of the combo's burst and text while the board is revealed.
   void ReadyCombo();
+  void ReadyComboText();
+  /// The combo text with that count.
+  std::string ComboText(const std::string& count) const;
   void ShowTimeToStar(float time);
   void UpdateGoldEvent();
   void UpdatePropButtons();
