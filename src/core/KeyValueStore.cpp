@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/File.h"
+#include "core/FileWriter.h"
 #include "core/Log.h"
 #include "core/Text.h"
 
@@ -22,6 +23,10 @@ KeyValueStore::KeyValueStore(std::string path) : m_Path(std::move(path)) {
     Log::Error("The store '{0}' is unreadable and stays untouched: {1}", m_Path, error.what());
     m_Path.clear();
   }
+}
+
+KeyValueStore::KeyValueStore(std::string path, FileWriter& writer) : KeyValueStore(std::move(path)) {
+  m_Writer = &writer;
 }
 
 std::vector<std::string> KeyValueStore::Keys() const {
@@ -65,7 +70,15 @@ void KeyValueStore::Clear() {
 }
 
 bool KeyValueStore::Save() {
-  if (!m_Changed || m_Path.empty()) return true;
+  if (m_Path.empty()) return true;
+  if (m_Writer) {
+    // After a failed write the file holds an older content than the store, changed since or not.
+    if (!m_Changed && !m_Writer->Failed(m_Path)) return true;
+    m_Writer->Write(m_Path, m_Values.Dump(), FileAccess::OwnerOnly);
+    m_Changed = false;
+    return true;
+  }
+  if (!m_Changed) return true;
   try {
     WriteFileAtomically(m_Path, m_Values.Dump(), FileAccess::OwnerOnly);
   } catch (const std::system_error& error) {
@@ -74,6 +87,13 @@ bool KeyValueStore::Save() {
   }
   m_Changed = false;
   return true;
+}
+
+bool KeyValueStore::Flush() {
+  if (!Save()) return false;
+  if (!m_Writer || m_Path.empty()) return true;
+  m_Writer->Flush();
+  return !m_Writer->Failed(m_Path);
 }
 
 void KeyValueStore::Set(std::string_view key, Json value) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/Clock.h"
+#include "core/FileWriter.h"
 #include "engine/Preferences.h"
 #include "engine/assets/AssetSource.h"
 #include "engine/assets/Assets.h"
@@ -36,6 +37,8 @@ struct Engine::State {
   core::Clock& clock;
   core::Random& random;
   EngineOptions options;
+  /// Last to go, so that every store's final save is on the disk when the engine is.
+  core::FileWriter files{};
 
   FrameTime time{};
   double lastReading = clock.Seconds();
@@ -49,7 +52,7 @@ struct Engine::State {
   Templates templates{assetSource};
   Scheduler scheduler{};
   Input input{world};  // keeps only a reference until the first frame
-  Preferences preferences{options.dataFolder};
+  Preferences preferences{options.dataFolder, files};
   Audio audio{!options.headless};
   Tweens tweens{};
   World world{};
@@ -70,6 +73,7 @@ Engine::~Engine() {
   m_State->tweens.Clear();
   m_State->scheduler.CancelAll();
   m_State->preferences.Save();
+  m_State->files.Flush();
   currentEngine = nullptr;
 }
 
@@ -93,6 +97,7 @@ void Engine::Step() {
   state.audio.Update(state.foregroundDelta);
   state.world.LateUpdate(foreground);
   state.world.EndFrame();
+  state.files.ReportFailures();
 }
 
 void Engine::AdvanceTime() {
@@ -177,6 +182,9 @@ Input& Engine::GetInput() {
 }
 Audio& Engine::GetAudio() {
   return m_State->audio;
+}
+core::FileWriter& Engine::GetFileWriter() {
+  return m_State->files;
 }
 Preferences& Engine::GetPreferences() {
   return m_State->preferences;

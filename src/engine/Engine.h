@@ -10,6 +10,7 @@
 
 namespace core {
 class Clock;
+class FileWriter;
 class Random;
 }  // namespace core
 
@@ -92,6 +93,9 @@ class Engine {
   Renderer& GetRenderer();
   Audio& GetAudio();
   Input& GetInput();
+  /// Writes the stores' files off the game's thread; everything handed to it is on the disk when the engine
+  /// has gone.
+  core::FileWriter& GetFileWriter();
   Preferences& GetPreferences();
   Tweens& GetTweens();
 

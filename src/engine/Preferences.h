@@ -9,10 +9,10 @@ namespace engine {
 
 class Preferences : public core::KeyValueStore {
  public:
-  /// Without a data folder nothing is kept.
-  explicit Preferences(const std::string& dataFolder)
+  /// Without a data folder nothing is kept. Saves go through the writer, which must outlive the store.
+  Preferences(const std::string& dataFolder, core::FileWriter& writer)
       : KeyValueStore(dataFolder.empty() ? KeyValueStore()
-                                         : KeyValueStore(dataFolder + "/preferences.json")) {}
+                                         : KeyValueStore(dataFolder + "/preferences.json", writer)) {}
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "core/FileWriter.h"
 #include "core/Log.h"
 #include "core/TypeName.h"
 #include "engine/Engine.h"
@@ -67,6 +68,8 @@ void Framework::Shutdown(ShutdownType type) {
   }
 
   engine::Engine& engine = engine::Engine::Current();
+  // Whatever the run saved is on the disk before it ends or starts again.
+  engine.GetFileWriter().Flush();
   if (type == ShutdownType::Quit) {
     engine.Quit();
   } else if (launcherScene.empty()) {

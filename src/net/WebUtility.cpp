@@ -74,7 +74,7 @@ std::string WebUtility::RandomGenerateDeviceID(core::KeyValueStore& preferences,
   if (std::string stored = preferences.GetString(key); !stored.empty()) return stored;
   std::string id = core::Md5Hex(SecurePrintable(kDeviceSeedLength) + LocalDateTime());
   preferences.SetString(key, id);
-  preferences.Save();
+  preferences.Flush();
   return id;
 }
 

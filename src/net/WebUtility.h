@@ -52,7 +52,8 @@ class WebUtility {
                                  std::string_view secret);
 
   /// The installation's id: 32 lowercase hexadecimal digits, made once from the system's secure source
-  /// and kept in the preference store under `key`.
+  /// and kept in the preference store under `key`. A new id is on the disk before it is handed out, since
+  /// the backend will know the device by it.
   static std::string RandomGenerateDeviceID(core::KeyValueStore& preferences, std::string_view key);
 
   static std::string FormatMD5(std::string_view digest);

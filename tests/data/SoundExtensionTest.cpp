@@ -4,9 +4,12 @@
 #include <gmock/gmock.h>
 
 #include "app/boot/SoundExtension.h"
+#include "core/FileWriter.h"
+#include "core/KeyValueStore.h"
 #include "data/AssetUtility.h"
 #include "data/DataTableExtension.h"
 #include "data/SoundExtension.h"
+#include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "tests/framework/support/WaveFile.h"
 #include "tests/ui/support/UIFormTest.h"
@@ -79,7 +82,8 @@ TEST_F(SoundExtensionTest, AnUnknownGroupIsMutedAndChangesNothing) {
 TEST_F(SoundExtensionTest, MutingIsStoredAtOnceAndTheNextLaunchAppliesIt) {
   app::boot::SoundExtension::Mute(*sound, "UISound", true);
   EXPECT_TRUE(SoundExtension::IsMuted(*sound, "UISound"));
-  // Saved at once: a store read from the file now has it.
+  // Saved at once: once the writer has caught up, a store read from the file has it.
+  engine::Engine::Current().GetFileWriter().Flush();
   core::KeyValueStore saved((std::filesystem::path(dataDir.Path()) / "settings.json").string());
   EXPECT_TRUE(saved.GetBool("Setting.UISoundMuted"));
 

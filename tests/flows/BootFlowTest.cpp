@@ -22,6 +22,7 @@
 #include "backend/LocalBackend.h"
 #include "core/Compression.h"
 #include "core/File.h"
+#include "core/FileWriter.h"
 #include "core/Json.h"
 #include "core/Log.h"
 #include "core/Version.h"
@@ -208,6 +209,7 @@ TEST_F(BootFlowTest, PackageModeChecksTheVersionInTheStoredLanguageAndHandsOver)
   EXPECT_EQ(UGF::Resource().CurrentVariant(), "zh-cn");
 
   // The first launch wrote every sound setting back, with the defaults.
+  engine::Engine::Current().GetFileWriter().Flush();
   const Json settings = Json::Parse(core::ReadFile(dataDir / "settings.json"));
   EXPECT_NEAR(settings["Setting.MusicVolume"].AsDouble(), 0.3, 1e-6);
   EXPECT_NEAR(settings["Setting.UISoundVolume"].AsDouble(), 1, 1e-6);

@@ -16,6 +16,7 @@
 #include "backend/Player.h"
 #include "core/Culture.h"
 #include "core/File.h"
+#include "core/FileWriter.h"
 #include "core/Json.h"
 #include "core/Log.h"
 #include "core/Version.h"
@@ -87,6 +88,7 @@ class StartupFlowTest : public tests::FlowTest {
     return Procedure() == name;
   }
   Json Settings() {
+    engine::Engine::Current().GetFileWriter().Flush();
     return Json::Parse(core::ReadFile(std::filesystem::path(dataDir.Path()) / "settings.json"));
   }
   bool RetryFormShown() {

@@ -307,8 +307,9 @@ TEST_F(KvWebSocketTest, DisconnectForcedEndsEverything) {
   ASSERT_TRUE(WaitFor([&] { return client->IsOpen(); }));
   client->DisconnectForced();
   EXPECT_FALSE(client->IsOpen());
-  // What the client sent before the cut may still be on its way: count from when the server saw it end.
-  ASSERT_TRUE(WaitFor([&] { return server.OpenConnections() == 0; }));
+  // What the client sent before the cut may still be on its way: count from when the server saw it end. The
+  // server may count the connection only after the client has seen it open, so both must have happened.
+  ASSERT_TRUE(WaitFor([&] { return server.Connections() == 1 && server.OpenConnections() == 0; }));
   const std::size_t received = server.Received().size();
   std::this_thread::sleep_for(500ms);  // a few heartbeats' worth
   EXPECT_EQ(server.Received().size(), received);

@@ -17,7 +17,9 @@ class FileSystemComponent final : public FrameworkComponent {
 
   /// None when the file is missing.
   std::optional<std::string> Read(std::string_view path) const;
-  /// Makes the folders too. A crash leaves the old file or the new one whole.
+  /// Makes the folders too. A crash leaves the old file or the new one whole. The file is on the disk when
+  /// this returns, since a Read may follow at once; the stores saved during play go through the engine's
+  /// file writer instead.
   void Write(std::string_view path, std::string_view bytes) const;
   /// Removes a file, or a folder with all in it.
   void Remove(std::string_view path) const;

@@ -17,6 +17,7 @@ std::string SettingsPath() {
 
 }  // namespace
 
-SettingComponent::SettingComponent() : core::KeyValueStore(SettingsPath()) {}
+SettingComponent::SettingComponent()
+    : core::KeyValueStore(SettingsPath(), engine::Engine::Current().GetFileWriter()) {}
 
 }  // namespace framework

@@ -1,5 +1,6 @@
-// Typed values by key, kept between runs in "settings.json" of the data folder. They are written by
-// Save() and when the framework ends.
+// Typed values by key, kept between runs in "settings.json" of the data folder. Save() hands a snapshot to
+// the engine's file writer, which writes it off the game's thread; when the framework ends, for a quit or a
+// soft restart, and when the component goes, the settings are saved and on the disk before it returns.
 #pragma once
 
 #include "core/KeyValueStore.h"
@@ -12,8 +13,8 @@ class SettingComponent final : public FrameworkComponent, public core::KeyValueS
   SettingComponent();
 
  private:
-  void OnShutdown() override { Save(); }
-  void OnDestroy() override { Save(); }
+  void OnShutdown() override { Flush(); }
+  void OnDestroy() override { Flush(); }
 };
 
 }  // namespace framework

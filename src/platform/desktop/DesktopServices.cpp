@@ -21,7 +21,7 @@ std::string KeptId(const char* key, bool dashed) {
       for (const std::size_t at : {20, 16, 12, 8}) id.insert(at, "-");
     }
     preferences.SetString(key, id);
-    preferences.Save();
+    preferences.Flush();
   }
   return id;
 }

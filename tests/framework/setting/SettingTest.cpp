@@ -54,7 +54,7 @@ TEST_F(SettingTest, AStoreCutShortIsKeptAsideAndTheRunStartsOnDefaults) {
   EXPECT_THAT(logged, ::testing::Contains(::testing::HasSubstr("unreadable")));
 
   settings.SetFloat("Setting.MusicVolume", 0.5f);
-  ASSERT_TRUE(settings.Save());
+  ASSERT_TRUE(settings.Flush());
   const auto files = DataFiles();
   ASSERT_EQ(files.size(), 2u) << "the broken store was not kept beside the new one";
   for (const auto& [name, bytes] : files) {
