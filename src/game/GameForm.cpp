@@ -57,10 +57,16 @@ constexpr float kLineSeconds = 0.2f;
 constexpr float kStarReturnSeconds = 1;
 constexpr float kBarSeconds = 0.1f;
 constexpr float kBonusBarSeconds = 0.2f;
+/// The combo text grows to this and back, in this long each way.
 constexpr float kPulseScale = 1.5f;
-/// When the combo burst is readied after the board is built, and how long its ready-only copy stays.
+constexpr float kPulseSeconds = 0.1f;
+/// When the combo is readied after the board is built, and how long the burst's ready-only copy stays.
 constexpr float kReadyComboAfterSeconds = 0.2f;
 constexpr float kReadyComboSeconds = 0.1f;
+/// Every digit that a combo's count can show.
+constexpr const char* kAllDigits = "0123456789";
+/// Between them, the clock's texts of these times show every digit: 01:23, 47:59 and 36:58.
+constexpr int kClockWithEveryDigit[] = {1 * 60 + 23, 47 * 60 + 59, 36 * 60 + 58};
 /// Far enough into the combo's burst that every part of it shows.
 constexpr float kReadyBurstSeconds = 0.3f;
 constexpr float kSetUpSeconds = 0.25f;
@@ -534,19 +540,76 @@ void GameForm::HideLines() {
   for (engine::Image* line : allLineList) line->Object().SetActive(false);
 }
 
-// The combo's burst shows its pictures only while it plays: the first combo would decode and pack them in
-// its frame. A copy of it, drawn nowhere, readies them in the frames of the reveal.
+// A match shows pictures that nothing on the board has shown before: the selection's rim, the link's line,
+// the flying star, the digits of the clock, the combo's burst while it plays and the glyphs of the combo text
+// at every size that its pulse draws them at. The first match would make and pack them all in its own frames.
+// Copies, drawn nowhere, ready them in the frames of the reveal, a few at a time: first the burst far into
+// its animation, then the match's pieces, then the text, with every digit, through a pulse that rests at its
+// top as a quick run of combos keeps it there.
 void GameForm::ReadyCombo() {
-  engine::SceneObject& burst = m_ComboBurst->Object().Clone(m_ComboBurst->Object().Parent());
-  burst.SetActive(true);
+  engine::SceneObject& burst =
+      ReadyCopy(m_ComboBurst->Object(), *m_ComboBurst->Object().Parent(), kReadyComboSeconds);
   auto& animation = burst.Get<engine::SkeletonAnimation>();
   animation.SetAnimation(0, "animation", false);
   animation.Advance(kReadyBurstSeconds);
-  for (engine::Graphic* graphic : burst.AllInChildren<engine::Graphic>()) graphic->SetReadyOnly(true);
-  engine::Handle<engine::SceneObject> handle(burst);
-  engine::DelayedCall(m_BoardLife, kReadyComboSeconds, [handle] {
-    if (handle) handle->Destroy();
+  // The rest follows in later frames, which the burst's pictures would crowd.
+  engine::DelayedCall(m_BoardLife, kReadyComboSeconds, [this] {
+    ReadyMatch();
+    engine::DelayedCall(m_BoardLife, kReadyComboSeconds, [this] { ReadyComboText(); }).SetRealTime();
   }).SetRealTime();
+}
+
+void GameForm::ReadyMatch() {
+  ReadyCopy(varLine_1->Object(), *varLine_1->Object().Parent(), kReadyComboSeconds)
+      .GetTransform()
+      .SetSize({kLineThickness * 4, kLineThickness});
+  if (starTransform) ReadyCopy(starTransform->Object(), *varAll_star, kReadyComboSeconds);
+  // In the combo's area, where it lies under no layout group as it would among the tiles.
+  if (!allBoxItem.empty()) {
+    ReadyCopy(allBoxItem.front()->Object().At("info/select"), *m_ComboBurst->Object().Parent(),
+              kReadyComboSeconds);
+  }
+  // The clock counts down through digits that its first showing did not have.
+  if (m_levelData.time > 0) {
+    for (int seconds : kClockWithEveryDigit) {
+      engine::SceneObject& clock =
+          ReadyCopy(varTime_text->Object(), *varTime_text->Object().Parent(), kReadyComboSeconds);
+      clock.Get<engine::Text>().SetText(Clock(seconds));
+    }
+  }
+}
+
+void GameForm::ReadyComboText() {
+  engine::SceneObject& slider = ReadyCopy(*varCombo_Slider, *varCombo_Slider->Parent(), 3 * kPulseSeconds);
+  engine::SceneObject& text = slider.At(varCombo_text->Object().Name());
+  text.Get<engine::Text>().SetText(ComboText(kAllDigits));
+  text.GetTransform().SetLocalScale(1);
+  engine::Sequence pulse = engine::NewSequence(text);
+  pulse.Append(engine::ScaleTo(text, kPulseScale, kPulseSeconds))
+      .AppendInterval(kPulseSeconds)
+      .Append(engine::ScaleTo(text, 1, kPulseSeconds))
+      .SetRealTime();
+}
+
+engine::SceneObject& GameForm::ReadyCopy(const engine::SceneObject& original, engine::SceneObject& parent,
+                                         float seconds) {
+  engine::SceneObject& copy = original.Clone(&parent);
+  copy.SetActive(true);
+  for (engine::Graphic* graphic : copy.AllInChildren<engine::Graphic>()) graphic->SetReadyOnly(true);
+  // Owned by the copy and not by the board, so that the copy goes even when the board is built again first.
+  engine::Handle<engine::SceneObject> handle(copy);
+  engine::NewSequence(copy)
+      .AppendInterval(seconds)
+      .OnComplete([handle] {
+        if (handle) handle->Destroy();
+      })
+      .SetRealTime();
+  return copy;
+}
+
+std::string GameForm::ComboText(const std::string& count) const {
+  return core::Format(Localize("Game.Combo"),
+                      core::Format("<size=50><color=#FFEA00> {0}<size=50></color>", count));
 }
 
 void GameForm::ShowCombo(float time, float value, bool animate) {
@@ -559,8 +622,7 @@ void GameForm::ShowCombo(float time, float value, bool animate) {
   if (value != 0) varCombo_Slider_vaule->SetFillAmount(value);
   varCombo_Slider->SetActive(true);
   varCombo_text->SetRich(true);
-  varCombo_text->SetText(core::Format(Localize("Game.Combo"),
-                                      core::Format("<size=50><color=#FFEA00> {0}<size=50></color>", combo)));
+  varCombo_text->SetText(ComboText(std::to_string(combo)));
   if (animate) {
     m_ComboBurst->Object().SetActive(true);
     m_ComboBurst->ClearTracks();
@@ -568,7 +630,8 @@ void GameForm::ShowCombo(float time, float value, bool animate) {
     comboSequece.Kill();
     engine::SceneObject& text = varCombo_text->Object();
     comboSequece = engine::NewSequence(text);
-    comboSequece.Append(engine::ScaleTo(text, kPulseScale, 0.1f)).Append(engine::ScaleTo(text, 1, 0.1f));
+    comboSequece.Append(engine::ScaleTo(text, kPulseScale, kPulseSeconds))
+        .Append(engine::ScaleTo(text, 1, kPulseSeconds));
     comboSequece.SetRealTime();
   }
   comboTween = engine::ValueTo(m_BoardLife, varCombo_Slider_vaule->FillAmount(), 0.f, time,

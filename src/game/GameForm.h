@@ -88,8 +88,15 @@ class GameForm final : public ui::UGuiForm {
   void CanelTipsLine();
   void HideLines();
   void ShowCombo(float time, float value, bool animate);
-  /// Readies the combo burst's first showing while the board is revealed.
+  /// Readies the first showing of a match and its combo while the board is revealed.
   void ReadyCombo();
+  void ReadyMatch();
+  void ReadyComboText();
+  /// A copy, drawn nowhere, that readies the object's pictures for that long and goes.
+  engine::SceneObject& ReadyCopy(const engine::SceneObject& original, engine::SceneObject& parent,
+                                 float seconds);
+  /// The combo text with that count.
+  std::string ComboText(const std::string& count) const;
   void ShowTimeToStar(float time);
   void UpdateGoldEvent();
   void UpdatePropButtons();

@@ -71,7 +71,7 @@ SceneObject* PointerRouter::HitAt(Vec2 screenPoint) const {
   for (auto placed = graphics.rbegin(); placed != graphics.rend(); ++placed) {
     const Graphic& graphic = *placed->graphic;
     SceneObject& object = graphic.Object();
-    if (!graphic.IsRaycastTarget() || !placed->state.blocksRaycasts) continue;
+    if (!graphic.IsRaycastTarget() || graphic.IsReadyOnly() || !placed->state.blocksRaycasts) continue;
     if (only && !object.IsInside(*only)) continue;
     if (placed->state.clip && !placed->state.clip->Contains(worldPoint)) continue;
     if (!graphic.HitTest(worldPoint) || !PassesFilters(object, screenPoint, worldPoint)) continue;

@@ -30,8 +30,8 @@ class Graphic : public Component {
   virtual Vec2 PreferredSize() const { return {}; }
 
   /// A graphic that only readies what it would draw: laid out, with its glyphs made and its pictures packed
-  /// as if it were drawn, and nothing of it shown. For readying the first showing of something that appears
-  /// later, in a frame that has room for it.
+  /// as if it were drawn, and nothing of it shown or reached by the pointer. For readying the first showing
+  /// of something that appears later, in a frame that has room for it.
   bool IsReadyOnly() const { return m_ReadyOnly; }
   void SetReadyOnly(bool readyOnly) { m_ReadyOnly = readyOnly; }
 

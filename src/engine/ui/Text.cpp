@@ -23,6 +23,8 @@ constexpr float kUnbounded = 1e6f;
 constexpr int kLargestGlyph = 512;
 /// How far the glyphs of one scale are stretched while the scale moves.
 constexpr float kMostStretch = 1.25f;
+/// How many drawings running at one scale make a text at rest.
+constexpr int kDrawingsAtRest = 3;
 
 /// Spaces, controls and inline sprites.
 bool DrawsNoGlyph(const PlacedCharacter& c) {
@@ -265,15 +267,23 @@ void Text::Load(Properties& properties) {
 }
 
 void Text::OnResolution(float pixelsPerUnit) {
-  // While the scale moves, as a popup scales in, the glyphs drawn for a scale near it serve, stretched a
-  // little by their quads: drawing them anew for every frame's scale would take milliseconds a frame and fill
-  // the atlas with sizes seen once. A text drawn for the first time, or at the scale of its last drawing, is
-  // drawn exactly.
+  // While the scale moves, as a popup scales in or a label pulses, the glyphs drawn for a scale near it
+  // serve, stretched a little by their quads: drawing them anew for every frame's scale would take
+  // milliseconds a frame and fill the atlas with sizes seen once. Where they no longer serve, the next glyphs
+  // are drawn for the nearest power of the stretch, so that a motion that comes again draws the glyphs it
+  // drew before, whatever the timing of its frames. A text is drawn exactly where it first shows and where it
+  // comes to rest. A scale drawn twice running is not rest yet: a tween that starts again from where the last
+  // one stopped repeats a frame.
   const bool first = m_DrawnScale == 0;
-  const bool still = pixelsPerUnit == std::exchange(m_DrawnScale, pixelsPerUnit);
-  if (first || still || m_GlyphScale <= 0 || pixelsPerUnit > m_GlyphScale * kMostStretch ||
-      pixelsPerUnit * kMostStretch < m_GlyphScale)
+  const bool again = pixelsPerUnit == std::exchange(m_DrawnScale, pixelsPerUnit);
+  m_DrawingsAtScale = again ? std::min(m_DrawingsAtScale + 1, kDrawingsAtRest) : 1;
+  if (first || m_GlyphScale <= 0 || m_DrawingsAtScale == kDrawingsAtRest) {
     SetAndMarkDirty(m_GlyphScale, pixelsPerUnit);
+  } else if (pixelsPerUnit > 0 &&
+             (pixelsPerUnit > m_GlyphScale * kMostStretch || pixelsPerUnit * kMostStretch < m_GlyphScale)) {
+    const float steps = std::round(std::log(pixelsPerUnit) / std::log(kMostStretch));
+    SetAndMarkDirty(m_GlyphScale, std::pow(kMostStretch, steps));
+  }
 }
 
 void Text::OnPopulateMesh(Mesh& mesh) {

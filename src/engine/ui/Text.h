@@ -99,9 +99,11 @@ class Text : public Graphic {
   Color m_OutlineColor{0, 0, 0, 1};
   Vec2 m_ShadowOffset{};
   Color m_ShadowColor{0, 0, 0, 0.35f};
-  /// The pixels to the unit that the glyphs are drawn for, and the scale that the text was last drawn at.
+  /// The pixels to the unit that the glyphs are drawn for, the scale that the text was last drawn at, and
+  /// how many drawings running it has been drawn at that scale.
   float m_GlyphScale = 1;
   float m_DrawnScale = 0;
+  int m_DrawingsAtScale = 0;
   bool m_Bold = false;
   bool m_Rich = true;
   bool m_Literal = false;

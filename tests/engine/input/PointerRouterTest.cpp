@@ -2,6 +2,7 @@
 
 #include "engine/input/PointerHandlers.h"
 #include "engine/input/PointerRouter.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/engine/support/PointerTest.h"
 
@@ -31,6 +32,7 @@ TEST_F(PointerRouterTest, ATapReachesOnlyTheTopmostControlThatTakesThePointer) {
       <Graphic name="sorted" pos="0,-200" size="100,100"><Add type="Button"/><Add type="Canvas" sortingOrder="5"/></Graphic>
       <Graphic name="back" size="600,600"><Add type="Button"/></Graphic>
       <Graphic name="front" size="200,200"><Add type="Button"/></Graphic>
+      <Graphic name="readied" pos="250,250" size="100,100"/>
       <Graphic name="locked" pos="200,0" size="100,100"><Add type="Button" interactable="false"/></Graphic>
       <Graphic name="ghost" pos="-200,0" size="100,100">
         <Add type="Button"/><Add type="CanvasGroup" blocksRaycasts="false"/>
@@ -44,6 +46,7 @@ TEST_F(PointerRouterTest, ATapReachesOnlyTheTopmostControlThatTakesThePointer) {
       </Node>
     </Node>)");
   CountClicks(root);
+  root.At("readied").Get<Graphic>().SetReadyOnly(true);  // drawn nowhere, so it covers nothing
 
   const struct {
     Vec2 point;

@@ -106,7 +106,7 @@ TEST_F(TextTest, DrawsShadowOutlineAndLettersOverGlyphPictures) {
               0.15f);
 }
 
-TEST_F(TextTest, KeepsItsGlyphsWhileItsScaleMovesAndDrawsThemExactlyOnceItStays) {
+TEST_F(TextTest, KeepsItsGlyphsWhileItsScaleMovesAndDrawsThemExactlyOnceItRests) {
   Text& label = Label(R"(size="300,80" text="Gold" fontSize="40")");
   const auto glyph = [&](float pixelsPerUnit) {
     return label.GetMesh(pixelsPerUnit).Parts().front().paint.picture;
@@ -118,12 +118,21 @@ TEST_F(TextTest, KeepsItsGlyphsWhileItsScaleMovesAndDrawsThemExactlyOnceItStays)
   const Picture* larger = glyph(1.3f);  // too far from the glyphs' own scale
   EXPECT_NE(larger, atOne);
   EXPECT_EQ(glyph(1.4f), larger);
+  // One repeated frame, as when a pulse starts again from where the last one stood, is not rest yet.
+  EXPECT_EQ(glyph(1.4f), larger);
   // At rest: drawn for that scale.
   const Picture* settled = glyph(1.4f);
   EXPECT_NE(settled, larger);
   EXPECT_EQ(glyph(1.4f), settled);
   EXPECT_NEAR(static_cast<float>(settled->Pixels().Height()) / static_cast<float>(atOne->Pixels().Height()),
               1.4f, 0.1f);
+
+  // Back to rest, and the same motion again with frames at other moments: the glyphs drawn before serve.
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(glyph(1), atOne);
+  EXPECT_EQ(glyph(1.15f), atOne);
+  EXPECT_EQ(glyph(1.28f), larger);
+  EXPECT_EQ(glyph(1.45f), larger);
+  EXPECT_EQ(glyph(1.05f), larger);
 }
 
 TEST_F(TextTest, TextsShareABatchAndShowInlineSprites) {
