@@ -157,11 +157,6 @@ void GameForm::OnInit(const framework::UserData& userData) {
 
 void GameForm::InitTransformList() {
   engine::Assets& assets = engine::Engine::Current().GetAssets();
-  for (int set = 1; set <= kTileSets; ++set) {
-    std::vector<engine::SpriteRef>& sprites = allTypeSprietDic[set];
-    for (int kind = 1; kind <= kKindsPerSet; ++kind)
-      sprites.push_back(assets.LoadSpriteByName(core::Format("Tiles/set{0}_{1}", set, kind)));
-  }
   itemBgList = {assets.LoadSpriteByName("Game/cell_light"), assets.LoadSpriteByName("Game/cell_dark")};
   for (const auto& child : varGame_layout->Object().Children()) {
     if (auto* tile = child->TryGet<BoxItem>()) allBoxItem.push_back(tile);
@@ -174,6 +169,19 @@ void GameForm::InitTransformList() {
     }
   }
   initTransformList = true;
+}
+
+const std::vector<engine::SpriteRef>& GameForm::TileSprites(int set) {
+  std::vector<engine::SpriteRef>& sprites = allTypeSprietDic[set];
+  if (sprites.empty() && set >= 1 && set <= kTileSets) {
+    // A board shows one set: reading every set's pictures would crowd the frame that builds the first board.
+    engine::Assets& assets = engine::Engine::Current().GetAssets();
+    std::vector<engine::SpriteRef> loaded;
+    for (int kind = 1; kind <= kKindsPerSet; ++kind)
+      loaded.push_back(assets.LoadSpriteByName(core::Format("Tiles/set{0}_{1}", set, kind)));
+    sprites = std::move(loaded);
+  }
+  return sprites;
 }
 
 void GameForm::OnOpen(const framework::UserData& userData) {
@@ -264,7 +272,7 @@ void GameForm::SetMap(bool isAuto) {
 
   const int set = m_levelData.group != 0 ? m_levelData.group
                                          : engine::Engine::Current().GetRandom().Between(1, kTileSets);
-  const std::vector<engine::SpriteRef>& sprites = allTypeSprietDic[set];
+  const std::vector<engine::SpriteRef>& sprites = TileSprites(set);
 
   varGame_layout->SetEnabled(true);
   const int cell = CellSizeFor(m_levelData);

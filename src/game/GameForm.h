@@ -81,6 +81,8 @@ class GameForm final : public ui::UGuiForm {
  private:
   engine::SceneObject& FieldObject(std::size_t index) const;
   void InitTransformList();
+  /// The pictures of a tile set by kind, read when a board first shows that set.
+  const std::vector<engine::SpriteRef>& TileSprites(int set);
   void SetUI();
   void OnGameDispel(const GameDispel& removal);
   void OnOnClickBox();

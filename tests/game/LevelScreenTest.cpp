@@ -205,6 +205,19 @@ TEST_F(LevelScreenTest, ARebuildDropsTheStepsOfTheBoardBefore) {
   EXPECT_NO_THROW(Manager().CurrentBoard());
 }
 
+TEST_F(LevelScreenTest, EachBoardShowsThePicturesOfItsOwnSetAlsoAfterAnotherSet) {
+  // The second and third boards follow on the same form, whose pictures of the first set are read already.
+  for (const int set : {3, 6, 3}) {
+    Play({2, {4, 6}, 5, set, 0, 0});
+    ASSERT_EQ(Manager().boxItemList.size(), 24u);
+    for (const engine::Handle<BoxItem>& tile : Manager().boxItemList) {
+      const engine::SpriteRef& icon = tile->Icon().Get<engine::Image>().GetSprite();
+      ASSERT_TRUE(icon);
+      EXPECT_EQ(icon->Name(), "set" + std::to_string(set) + "_" + std::to_string(tile->IconType()));
+    }
+  }
+}
+
 TEST_F(LevelScreenTest, ADeadBoardIsShuffledAndPlayableAgain) {
   Play(kStill);
   // Removing the two m's leaves nothing that joins.
